@@ -145,7 +145,7 @@ void DrawByContourController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void DrawByContourController::OnHandleDrag(const Vector3& position) {
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   DrawLine(_lastPosition, position);
   _lastPosition = position;
   Drawing.Raise();

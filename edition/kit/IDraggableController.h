@@ -35,13 +35,13 @@ class DraggableControllerBase : public IDraggableController {
   void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
   Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
   Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
+  Base::Event<Platform::Vector3>& Drag() override { return _dragEvent; }
   Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
   Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
 
  protected:
   bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
+  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _dragEvent, _endDrag;
   Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 

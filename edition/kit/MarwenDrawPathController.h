@@ -132,7 +132,7 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
       }));
       AddDisposable(area->Drag.Subscribe([this](Platform::PointerEventData& data) {
         if (_isDragDisabled) return;
-        _drag.Raise(detail::ScreenPosition(data));
+        _dragEvent.Raise(detail::ScreenPosition(data));
         OnHandleDrag(detail::ScreenPosition(data));
       }));
       AddDisposable(area->EndDrag.Subscribe([this](Platform::PointerEventData& data) {

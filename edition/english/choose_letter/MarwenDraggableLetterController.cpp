@@ -135,7 +135,7 @@ void MarwenDraggableLetterController::OnHandleBeginDrag(const Vector3& position)
 void MarwenDraggableLetterController::OnHandleDrag(const Vector3& position) {
   _transform->SetPosition(_transform->Position() + (position - _lastPointerPosition));
   _lastPointerPosition = position;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
 }
 
 void MarwenDraggableLetterController::OnHandleEndDrag(const Vector3& position) {

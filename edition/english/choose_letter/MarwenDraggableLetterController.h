@@ -54,7 +54,7 @@ class MarwenDraggableLetterHierarchy final : public Platform::MonoBehaviour {
 };
 
 class MarwenDraggableLetterController final : public Quarn::Disposable::DisposableBase,
-                                              public Context::Activities::IDraggableController {
+                                              public Context::Activities::DraggableControllerBase {
  public:
   static constexpr int HeldOrder = 10;
   static constexpr int ReleasedOrder = 5;
@@ -108,13 +108,6 @@ class MarwenDraggableLetterController final : public Quarn::Disposable::Disposab
   void UnSubscribe();
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -136,9 +129,6 @@ class MarwenDraggableLetterController final : public Quarn::Disposable::Disposab
   Platform::Vector3 _lastPointerPosition;
   bool _dragging = false;
   bool _locked = false;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 }  // namespace Velmoor::Marwen::Core::Activities::ChooseLetter

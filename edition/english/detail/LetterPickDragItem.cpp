@@ -135,7 +135,7 @@ void LetterPickDragItem::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void LetterPickDragItem::OnHandleDrag(const Vector3& position) {
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (_dragNotLocked) DragTo(position);
 }
 

@@ -238,7 +238,7 @@ void MarwenMarkObjectStickerController::OnHandleBeginDrag(const Vector3& positio
 
 void MarwenMarkObjectStickerController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (_dragNotLocked) DragTo(position);
 }
 

@@ -162,7 +162,7 @@ class MarwenMeltIceItemController final : public Quarn::Disposable::DisposableBa
 };
 
 class MarwenMeltIceSunController final : public MarwenHeroController,
-                                         public Context::Activities::IDraggableController {
+                                         public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float IdleVolumeRatio = 0.1f;
   static constexpr float HeatingVolumeRatio = 0.3f;
@@ -201,13 +201,6 @@ class MarwenMeltIceSunController final : public MarwenHeroController,
   static void DoFade(const Platform::Ref<Platform::GameObject>& ray, float alpha);
 
   // ---- IDraggableController (positions in the world) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _dragEvent; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -229,9 +222,6 @@ class MarwenMeltIceSunController final : public MarwenHeroController,
   Platform::Vector3 _lastPointerPosition;
   MarwenMeltIceItemController* _heatedItem = nullptr;
   const Items* _items = nullptr;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _dragEvent, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 class MarwenMeltIceController final : public MarwenActivityController<MarwenMeltIceActivity> {

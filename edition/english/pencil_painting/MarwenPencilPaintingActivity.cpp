@@ -223,7 +223,7 @@ void PencilController::HandleDrag(Platform::PointerEventData& data) {
   if (_isDragDisabled || !_moveStarted) return;
   const Vector3 world = ToWorld(data);
   OnHandleDrag(world);
-  _drag.Raise(world);
+  _dragEvent.Raise(world);
 }
 
 void PencilController::HandleEndDrag(Platform::PointerEventData& data) {

@@ -124,7 +124,7 @@ struct MarwenConveyorLayers {
 // A fruit: grows in on its branch, takes one tap, hangs until coloured, then falls onto the belt
 // and is watched every frame until it reaches the machine.
 class MarwenConveyorItemController final : public Quarn::Disposable::DisposableBase,
-                                           public Context::Activities::IDraggableController {
+                                           public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float GrowSeconds = 0.5f;
   static constexpr float MaxGrowPause = 1.0f;
@@ -161,13 +161,6 @@ class MarwenConveyorItemController final : public Quarn::Disposable::DisposableB
   Base::Event<> Dropped;
 
   // ---- IDraggableController (screen points) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Not used: a fruit takes taps only.
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -187,9 +180,6 @@ class MarwenConveyorItemController final : public Quarn::Disposable::DisposableB
   Base::Subscription _down, _up;
   bool _grown = false;
   bool _dropped = false;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 // A bee: colours the fruits of its half of the tree one after another, then flies home.

@@ -130,7 +130,7 @@ struct BerriesFaultResult {
 // are in the mixer. Pointer positions are screen points.
 class MarwenCountBerriesInMixerBowlController final
     : public Quarn::Disposable::DisposableBase,
-      public Context::Activities::IDraggableController {
+      public Context::Activities::DraggableControllerBase {
  public:
   // Screen pixels of drag towards the pouring side that tilt the bowl fully.
   static constexpr float FullTiltPixels = 100.0f;
@@ -202,13 +202,6 @@ class MarwenCountBerriesInMixerBowlController final
   }
 
   // ---- IDraggableController (screen points; begin drag and end drag come as drags) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _dragEvent; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -236,9 +229,6 @@ class MarwenCountBerriesInMixerBowlController final
   float _tilt = 0.0f;
   bool _drag = false;
   std::int32_t _berriesInMixer = 0;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _dragEvent, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 // The mixer: the target on its label, the blending and draining of the juice.

@@ -185,7 +185,7 @@ void MarwenCountSeaCreaturesPackController::OnHandleEndDrag(const Vector3&) {
 
 void MarwenCountSeaCreaturesPackController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   _transform->SetPosition(_transform->Position() + (position - _lastPosition));
   _lastPosition = position;
 }

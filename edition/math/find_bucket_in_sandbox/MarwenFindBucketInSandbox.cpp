@@ -160,7 +160,7 @@ MarwenFindBucketInSandboxScoopController::MarwenFindBucketInSandboxScoopControll
     auto move = [this](Platform::PointerEventData& data) {
       if (!_dragParams) return;
       const Vector3 world = ToWorld(data);
-      _drag.Raise(world);
+      _dragEvent.Raise(world);
       if (!_isDragDisabled) OnHandleDrag(world);
     };
     handlers.push_back(draggable->BeginDrag.Subscribe(move));

@@ -153,7 +153,7 @@ void MarwenStickerController::OnHandleBeginDrag(const Vector3& position) {
 
 void MarwenStickerController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (isDragging_) DragTo(position);
 }
 

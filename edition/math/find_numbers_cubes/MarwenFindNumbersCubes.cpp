@@ -262,7 +262,7 @@ void GlassShakerController::OnHandlePointerUp(const Vector3&, bool) {
 
 void GlassShakerController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled || IsDisposed()) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   Swing(position);
 }
 

@@ -279,7 +279,7 @@ void MarwenFormPainterController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void MarwenFormPainterController::OnHandleDrag(const Vector3& position) {
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (_formPaintArgs && !_locked) MoveTo(position);
 }
 

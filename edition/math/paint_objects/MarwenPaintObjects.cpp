@@ -245,7 +245,7 @@ void MarwenObjectPainterController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void MarwenObjectPainterController::OnHandleDrag(const Vector3& position) {
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (_movedArgs && !_movedArgs->Dropped) MoveTo(position, false);
 }
 

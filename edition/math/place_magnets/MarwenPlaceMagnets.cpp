@@ -168,7 +168,7 @@ void MarwenPlaceMagnetsMagnetController::OnHandleEndDrag(const Vector3&) {
 
 void MarwenPlaceMagnetsMagnetController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (!_lastPointerPosition) return;
   const Vector3 world = ToWorld(position);
   _transform->SetPosition(_transform->Position() + (world - *_lastPointerPosition));

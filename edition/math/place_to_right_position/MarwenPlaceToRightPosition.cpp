@@ -182,7 +182,7 @@ void MarwenPlaceToRightPositionItemController::OnHandleBeginDrag(const Vector3&)
 
 void MarwenPlaceToRightPositionItemController::OnHandleDrag(const Vector3& position) {
   if (_isDragDisabled) return;
-  _drag.Raise(position);
+  _dragEvent.Raise(position);
   if (!isDragging_) return;
   const Vector3 world = ToWorld(position);
   _transform->SetPosition(_transform->Position() + (world - lastPointer_));
