@@ -32,7 +32,6 @@
 namespace Velmoor::Marwen::Core::Activities::PaintFourIdenticalForms {
 
 using PaintObjects::ShowPainterHint;
-using Placement::ScreenPoint;
 using Placement::Shuffled;
 using Platform::GameObject;
 using Platform::Ref;
@@ -205,24 +204,7 @@ MarwenFormPainterController::MarwenFormPainterController(Ref<MarwenFormPainterHi
     throw Base::InvalidOperationException("[MarwenFormPainterController] The painter " +
                                           _hierarchy->GameObject()->Name() +
                                           " has no DraggableBehaviour");
-  ClearHandlers();
-  draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (_isDragDisabled) return;
-    data.SetUseDragThreshold(false);
-    OnHandlePointerDown(ScreenPoint(data));
-  });
-  draggable->BeginDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleBeginDrag(ScreenPoint(data));
-  });
-  draggable->Drag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleDrag(ScreenPoint(data));
-  });
-  draggable->EndDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleEndDrag(ScreenPoint(data));
-  });
-  draggable->PointerUp.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
-  });
+  Placement::RoutePointerEvents(*draggable, *this);
   AddDisposable([this] { ClearHandlers(); });
   if (_hierarchy->Ps) _hierarchy->Ps->Main().startColor = _hierarchy->Color;
   if (_hierarchy->Animator) _hierarchy->Animator->SetInteger(Color1, _hierarchy->ColorIndex);
@@ -233,13 +215,8 @@ MarwenFormPainterController::~MarwenFormPainterController() {
 }
 
 void MarwenFormPainterController::ClearHandlers() {
-  if (const auto& behaviour = _hierarchy->DraggableBehaviour) {
-    behaviour->PointerDown.Clear();
-    behaviour->BeginDrag.Clear();
-    behaviour->Drag.Clear();
-    behaviour->EndDrag.Clear();
-    behaviour->PointerUp.Clear();
-  }
+  if (const auto& behaviour = _hierarchy->DraggableBehaviour)
+    Placement::ClearPointerEvents(*behaviour);
 }
 
 void MarwenFormPainterController::Disable() {

@@ -28,7 +28,6 @@
 
 namespace Velmoor::Marwen::Core::Activities::PaintObjects {
 
-using Placement::ScreenPoint;
 using Placement::Shuffled;
 using Platform::GameObject;
 using Platform::Ref;
@@ -147,37 +146,11 @@ MarwenObjectPainterController::MarwenObjectPainterController(
     throw Base::InvalidOperationException("[MarwenObjectPainterController] The painter " +
                                           _hierarchy->GameObject()->Name() +
                                           " has no DraggableBehaviour");
-  draggable->PointerDown.Clear();
-  draggable->BeginDrag.Clear();
-  draggable->Drag.Clear();
-  draggable->EndDrag.Clear();
-  draggable->PointerUp.Clear();
-  draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (_isDragDisabled) return;
-    data.SetUseDragThreshold(false);
-    OnHandlePointerDown(ScreenPoint(data));
-  });
-  draggable->BeginDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleBeginDrag(ScreenPoint(data));
-  });
-  draggable->Drag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleDrag(ScreenPoint(data));
-  });
-  draggable->EndDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandleEndDrag(ScreenPoint(data));
-  });
-  draggable->PointerUp.Subscribe([this](Platform::PointerEventData& data) {
-    if (!_isDragDisabled) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
-  });
+  Placement::RoutePointerEvents(*draggable, *this);
   AddDisposable([this] {
     StopTracking();
-    if (const auto& behaviour = _hierarchy->DraggableBehaviour) {
-      behaviour->PointerDown.Clear();
-      behaviour->BeginDrag.Clear();
-      behaviour->Drag.Clear();
-      behaviour->EndDrag.Clear();
-      behaviour->PointerUp.Clear();
-    }
+    if (const auto& behaviour = _hierarchy->DraggableBehaviour)
+      Placement::ClearPointerEvents(*behaviour);
   });
   if (_hierarchy->Ps) _hierarchy->Ps->Main().startColor = _hierarchy->Color;
   StopRain();
