@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "games/cafe/CafeGameData.h"
+#include "games/cafe/CookingIngredient.h"
 #include "games/cafe/Meal.h"
 #include "platform/assets/ScriptableObject.h"
 #include "tests/games/cafe/CafeFixture.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Velmoor::Cafe::Testing {
 namespace {
@@ -77,8 +79,10 @@ TEST_F(CafeGameDataTest, ABadCellLeavesItsRowOutAndTheRestStays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     ClearLog();
+    FUNVALE_GCC12_STRING_BOUNDS_BEGIN
     CafeGameData::ReadMeals(std::string("Name,IsAvailableOnStart,Usage,Note,Soup\n") +
                             "Carrot,true,,,2\n" + c.row + "\nApple,,,,3\n");
+    FUNVALE_GCC12_STRING_BOUNDS_END
     std::vector<std::string> names;
     for (const auto& row : CafeGameData::Ingredients()) names.push_back(row->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Carrot", "Apple"}));

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "games/cafe/CookingIngredient.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
 #include "games/cafe/ItemOnConveyor.h"
 #include "games/cafe/flow/CafeController.h"
 #include "platform/engine/GameObject.h"

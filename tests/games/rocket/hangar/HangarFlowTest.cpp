@@ -20,7 +20,7 @@ namespace {
 class HangarFlowTest : public ZorbitTest {
  protected:
   // A part object with its joints, `height` tall.
-  Ref<ZorbitRocketItem> MadePart(const std::string& name, float height, bool hologram) {
+  Platform::Ref<ZorbitRocketItem> MadePart(const std::string& name, float height, bool hologram) {
     const auto part = CreateWith<ZorbitRocketItem>(name);
     const auto top = CreateObject("Top", part->Transform());
     top->Transform()->SetLocalPosition({0, height, 0});
