@@ -11,6 +11,7 @@
 #include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "games/learningplan/ILearningPlanNeighbours.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
+#include "platform/render/Camera.h"
 #include "platform/testing/SetField.h"
 #include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 
@@ -45,7 +47,7 @@ class FetchingLevel final : public LearningPlanLevelDescriptorBase<> {
 };
 
 // The plan's neighbours for a map made here; nothing else happens.
-class MapNeighbours final : public ILearningPlanNeighbours {
+class MapNeighbours final : public Quarn::Service::ServiceBase, public ILearningPlanNeighbours {
  public:
   std::vector<StepRef> Steps;
   Base::Func<Platform::Ref<LearningPlanLevelSelectViewInformer>> MakeView;
@@ -53,6 +55,7 @@ class MapNeighbours final : public ILearningPlanNeighbours {
   Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(const EntryPtr&) override {
     return MakeView();
   }
+  Platform::Ref<Platform::Camera> UICamera() override { return {}; }
   void FadeInAndOut(Base::Action<>) override {}
   void ShowLoadingOverlay() override {}
   void CloseLoadingOverlay() override {}
@@ -61,6 +64,9 @@ class MapNeighbours final : public ILearningPlanNeighbours {
   void UnsubscribeBundleEvents() override {}
   Platform::Coroutine StartRoutine(Platform::Routine) override { return {}; }
   void StopRoutine(const Platform::Coroutine&) override {}
+  void UnloadContentBundles(const Platform::Ref<LearningPlanGameContent>&) override {}
+  bool CanFadeScreen() override { return false; }
+  void ScheduleAppState(const std::shared_ptr<AppStateBase>&) override {}
 };
 
 std::vector<Platform::BezierControlPoint> Wave() {
@@ -138,9 +144,9 @@ void BM_MapFrameWithTheCatWalking(benchmark::State& state) {
     root->SetActive(true);
     return view;
   };
-  LearningPlanGameState::Neighbours = neighbours;
   LearningPlanGameState::OpenAllLevels = true;
   auto machine = std::make_shared<AppStateMachine>();
+  Quarn::Service::ServiceContainer::PermanentServices()->Add<ILearningPlanNeighbours>(neighbours);
   Quarn::Service::ServiceContainer::PermanentServices()->Add(machine);
   auto plan = std::make_shared<LearningPlanGameState>();
   plan->Init(Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>());
@@ -158,7 +164,6 @@ void BM_MapFrameWithTheCatWalking(benchmark::State& state) {
   state.counters["offset"] = view->CurrentPathOffset();
   machine->StopAndClear();
   Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
-  LearningPlanGameState::Neighbours = nullptr;
   LearningPlanGameState::OpenAllLevels = false;
 }
 BENCHMARK(BM_MapFrameWithTheCatWalking)->Unit(benchmark::kMicrosecond);
