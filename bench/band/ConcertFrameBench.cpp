@@ -54,13 +54,14 @@ struct ConcertWorld {
     const Ref<RockBandLevel> club = config->_sceneSettings[0]._rockbandLevels[0];
     auto& steps = club->_sequences[0]->_playSequence;
     for (int i = 0; i < kMusicians; ++i) {
-      AddMusician(*club, {-5.0f + 2.0f * static_cast<float>(i), -1.2f, 0.0f}, *provider,
-                  templates);
+      AddMusician(*club, {-5.0f + 2.0f * static_cast<float>(i), -1.2f, 0.0f}, *provider, templates);
       const std::string name = "Sample" + std::to_string(i);
-      const auto sample = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+      const auto sample =
+          Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
       sample->Data = {Platform::AudioClip::Create(name, 8000, 1, 8000), 1.0f, 0.0f, true};
       provider->Assets[name] = sample;
-      steps[static_cast<std::size_t>(i)]._sound = Quarn::Engine::AssetReference<Quarn::Sound::Sound>(name);
+      steps[static_cast<std::size_t>(i)]._sound =
+          Quarn::Engine::AssetReference<Quarn::Sound::Sound>(name);
     }
     steps.back()._sound = steps.front()._sound;
     AddStage(config->_sceneSettings[0], *provider, templates);

@@ -35,9 +35,9 @@ namespace Velmoor::App::Rockband::Testing {
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kIconWidth = 160.0f;
 
-inline Platform::Ref<Platform::RectTransform> MakeRect(const std::string& name,
-                                                       const Platform::Ref<Platform::Transform>& parent,
-                                                       Platform::Vector2 size) {
+inline Platform::Ref<Platform::RectTransform> MakeRect(
+    const std::string& name, const Platform::Ref<Platform::Transform>& parent,
+    Platform::Vector2 size) {
   const auto object = Platform::GameObject::Create(name, true);
   if (parent) object->Transform()->SetParent(parent, false);
   const auto rect = object->GetComponent<Platform::RectTransform>();
@@ -112,7 +112,8 @@ inline Platform::Ref<RockbandView> MakeScreen(const std::shared_ptr<RockbandGame
 
 // The template by its name, as the bundles hand it out.
 inline Quarn::Engine::AssetReference<Platform::GameObject> AssetOf(
-    Velmoor::Testing::MapAssetProvider& provider, const Platform::Ref<Platform::GameObject>& object) {
+    Velmoor::Testing::MapAssetProvider& provider,
+    const Platform::Ref<Platform::GameObject>& object) {
   provider.Assets[object->Name()] = object;
   return Quarn::Engine::AssetReference<Platform::GameObject>(object->Name());
 }
