@@ -30,8 +30,7 @@ std::shared_ptr<RockbandStorage> BandTest::MakeStorage(const std::string& text) 
     out << text;
   }
   auto storage = std::make_shared<RockbandStorage>();
-  storage->Initialize(SaveFile().string(),
-                      std::make_shared<Quarn::Serialization::JsonSerializer>());
+  storage->Initialize(SaveFile().string(), std::make_shared<Quarn::Serialization::JsonSerializer>());
   return storage;
 }
 
