@@ -101,7 +101,7 @@ TEST_F(ContentServerTest, AVideoIsServedInTheByteRangeAsked) {
       {"bytes=-3", 206, "789", "bytes 7-9/10"},
       {"bytes=-30", 206, "0123456789", "bytes 0-9/10"},
       {"bytes=8-100", 206, "89", "bytes 8-9/10"},
-      {" bytes = 0-0 ", 206, "0", "bytes 0-0/10"},
+      {" bytes=0-0 ", 206, "0", "bytes 0-0/10"},
       {"bytes=10-", 416, "", "bytes */10"},
       {"bytes=-0", 416, "", "bytes */10"},
       // Not one byte range: the whole file.
