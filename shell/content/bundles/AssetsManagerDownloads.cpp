@@ -183,6 +183,9 @@ bool AssetsManager::EndSaveBundleToFile(const Ptr& entry, std::int64_t announced
 
 void AssetsManager::OnLoadingCompleted() {
   LogUtil::Log(*this, "Completed downloading bundles");
+  // ForceLoadBundles' window belongs to the downloads it started; once they are over it must not
+  // come back for another caller's errors when that caller leaves.
+  if (_forceLoadError) UnsubscribeLoadingError(_forceLoadError);
   onAllLoadingCompleted_.Raise();
   onBundleDownloadCompleted_.Clear();
   onBundleDownloadingStarted_.Clear();
