@@ -63,7 +63,8 @@ fuzz: deps
 
 # Every content generator in tools/, in this order: a later one may read what an earlier one
 # wrote, and each file under content/ has one writer (README, "Content"). Run twice, it changes
-# nothing; CI fails when it changes the committed content.
+# nothing; CI fails when it changes the committed content. tools/run_generators.py runs them,
+# keeps what each wrote in content/Generated/ and removes what none of them writes any more.
 CONTENT_GENERATORS := \
   tools/shell_content/make_shell_content.py \
   tools/shell_widgets/make_shell_widgets_scene.py \
@@ -100,7 +101,8 @@ content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes
 	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
 	@$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes content/Server/Videos
-	@for generator in $(CONTENT_GENERATORS); do python3 -B $$generator || exit 1; done
+	@python3 -B tools/run_generators.py --external content/Resources/Sampler \
+	  --external content/Server/Videos $(CONTENT_GENERATORS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

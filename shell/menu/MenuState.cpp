@@ -401,6 +401,8 @@ void MenuState::CreateUI() {
 
 void MenuState::OnNotLoadedContentClicked() {
   if (!_assetsManager) return;
+  // One registration for the menu, however often a wagon is tapped.
+  if (_loadingError) _assetsManager->UnsubscribeLoadingError(_loadingError);
   const std::weak_ptr<MenuState> alive = Weak();
   _loadingError = [this, alive](const Entry::Ptr& entry) {
     if (Running(alive)) HandleBundleLoadingError(entry);

@@ -411,6 +411,40 @@ def creating_children(p, kind):
             answers]
 
 
+def reviews_slider(p):
+    """The parents' reviews on a paged slider: two recycled cards (author and message, both text
+    keys the page's slider content sets) sliding on by themselves, and a dot per review."""
+    root = f"{p}/Reviews"
+    content = ref(root, Q + "OnboardingReviewsSlider")
+    card = ui("Page", stretch(), [image(color(1, 1, 1, 0.85))], [
+        localized(f"{root}/Panel/Page/Message", "Onboarding_Review_Young", 44, (0, 25),
+                  (940, 90)),
+        localized(f"{root}/Panel/Page/Author", "Onboarding_Review_Author", 36, (0, -45),
+                  (940, 60))])
+    panel = ui("Panel", rect((1000, 160), (0, 20)),
+               [image(color(1, 1, 1, 0.01), raycast=True), comp("Platform.RectMask2D")], [card])
+    dot = ui("Dot", rect((22, 22)), [
+        image(color(1, 1, 1)),
+        comp("Platform.Button", targetGraphic=ref(f"{root}/Indicators/Dot", "Platform.Image"))])
+    indicators = ui("Indicators", rect((300, 24), (0, -80)), [
+        comp("Platform.HorizontalLayoutGroup", m_Spacing=12, m_ChildAlignment="MiddleCenter",
+             m_ChildControlWidth=False, m_ChildControlHeight=False,
+             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)], [dot])
+    return ui("Reviews", rect((1000, 200), (0, -440)), [
+        comp(Q + "OnboardingReviewsSlider", _uiPaginator=ref(root, "Velmoor.App.UIPaginator")),
+        comp("Velmoor.App.UIPaginator", _slideCount=0,
+             _pagePanel=ref(f"{root}/Panel", "Platform.RectTransform"),
+             _pageTemplate=ref(f"{root}/Panel/Page"), SlideShowDelay=3.0,
+             SlideAnimationDuration=0.6,
+             OnCreation=[{"target": content, "method": "OnPageCreation", "dynamic": True}],
+             OnTransitionEvent=[{"target": content, "method": "OnTransition", "dynamic": True}],
+             _paginatorsPanel=ref(f"{root}/Indicators", "Platform.RectTransform"),
+             _paginatorButtonTemplate=ref(f"{root}/Indicators/Dot", "Platform.Button"),
+             PaginatorButtonSelectedColor=color(0.3, 0.55, 0.95),
+             PaginatorButtonUnselectedColor=color(0.8, 0.82, 0.9))],
+              [panel, indicators])
+
+
 def bottom_buttons(hierarchy, context, continue_styles, yes_no):
     buttons = [text_button("ContinueButton", rect((700, 130), (0, -470)), "Onboarding_Continue",
                            [call_on(hierarchy, "OnContinuePressed")],
@@ -461,9 +495,11 @@ def personalization_view():
                 (4, "Onboarding_Review_Older"))]
     specs.append(("CreatingLearningPlanPage", "creating",
                   dict(creating_fields(CREATING_ITEMS), AnaliticsName="creating_program",
-                       ButtonStyle="Custom", _reviewItems=reviews),
+                       ButtonStyle="Custom", _reviewItems=reviews,
+                       _reviewsSlider=ref("Pages/CreatingLearningPlanPage/Reviews",
+                                          Q + "OnboardingReviewsSlider")),
                   "Onboarding_CreatingProgram",
-                  lambda p: creating_children(p, kinds["creating"])))
+                  lambda p: creating_children(p, kinds["creating"]) + [reviews_slider(p)]))
     pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
              for n, k, f, key, make in specs]
     hierarchy = ref("", Q + "PersonalizationOnBoardingViewHierarchy")

@@ -228,6 +228,19 @@ TEST_F(GameContentStatesTest, AdditionalBundlesOnTheDeviceAreLoadedAtOnceWithout
   EXPECT_TRUE(Manager()->GetEntry("sample-extra-b")->IsLoaded());
 }
 
+TEST_F(GameContentStatesTest, AdditionalBundleNamesTakeTheContentLanguageAndPatterns) {
+  Start({.shipped = {"sample-content", "sample-extra-english", "sample-extra-french",
+                     "sample-level-1"},
+         .served = {"sample-level-2"},
+         .additional = {"sample-extra-{il}", "sample-level-*"}});
+  const auto state = Visit();
+  ASSERT_TRUE(state);
+  ASSERT_TRUE(StepUntil([&] { return state->IsAllPremiumLoaded; }));
+  for (const char* name : {"sample-extra-english", "sample-level-1", "sample-level-2"})
+    EXPECT_TRUE(Manager()->GetEntry(name)->IsLoaded()) << name;
+  EXPECT_FALSE(Manager()->GetEntry("sample-extra-french")->IsLoaded());
+}
+
 TEST_F(GameContentStatesTest, TwoDownloadingBundlesRaiseOneEventAfterTheSecond) {
   Start({.shipped = {"sample-content"},
          .served = {"sample-extra-a", "sample-extra-b"},
