@@ -12,6 +12,11 @@
 namespace Velmoor::App::Wordvale {
 
 void RecognitionAvailabilityService::Initialize() {
+  microphone_ = !hasMicrophone_ || hasMicrophone_();
+  if (!microphone_) {
+    Quarn::LogUtil::Log(*this, "No microphone: the game asks nothing aloud");
+    return;
+  }
   manager_ = IService::Get<IRecognitionManager>(Layer());
   const std::weak_ptr<RecognitionAvailabilityService> weak = weak_from_this();
   retry_ = manager_->RetryOnNetworkErrorStarted().Subscribe([weak] {
@@ -69,7 +74,8 @@ void RecognitionAvailabilityService::HandleCheck(bool reachable) {
 }
 
 void RecognitionAvailabilityService::ShowNoInternetWindow() {
-  if (IsWindowOpen()) return;
+  // Without a microphone the connection is not what keeps the game quiet.
+  if (!microphone_ || IsWindowOpen()) return;
   const auto ui = IService::GetOrNull<IUIController>();
   if (!ui) return;
   windowRequested_ = true;

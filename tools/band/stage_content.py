@@ -359,7 +359,7 @@ def screen(kit):
         "ContinueButton", kit.rect((260, 140), (-180, 120), (1, 0)), kit.color(0.3, 0.75, 0.35),
         on_click=kit.call(context, "OnContinueButtonClicked"), text=">", text_size=90)
     continue_button["active"] = False
-    return kit.ui("RockbandView", kit.stretch(), [
+    return kit.back_key(kit.ui("RockbandView", kit.stretch(), [
         kit.comp(view_type,
                  _awardPrefab=asset(PANEL_PATH + "Award.prefab"),
                  _backgroundBlock=kit.ref("PauseBlock"),
@@ -380,7 +380,7 @@ def screen(kit):
         kit.button("PauseButton", kit.rect((160, 160), (-290, -110), (1, 1)),
                    kit.color(0.4, 0.5, 0.9), on_click=kit.call(context, "OnPauseButtonClicked"),
                    text="||", text_size=70),
-    ])
+    ]), "BackButton")
 
 
 def level_popup_controller():

@@ -268,7 +268,7 @@ def screen_view(kit):
             "Platform.HorizontalLayoutGroup", m_Spacing=30.0, m_ChildAlignment="MiddleCenter",
             m_ChildControlWidth=False, m_ChildControlHeight=False,
             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)])], active=False)
-    return kit.ui("CityView", kit.stretch(), [
+    return kit.back_key(kit.back_key(kit.ui("CityView", kit.stretch(), [
         kit.comp(NS + "CitylifeViewInformer",
                  _exitButton=kit.ref("ExitButton"), _backButton=kit.ref("BackButton"),
                  _constructionPanel=kit.ref("ConstructionPanel", "Platform.RectTransform"),
@@ -287,7 +287,7 @@ def screen_view(kit):
             panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),
             panel_item(kit, "StyleItem", (140, 140), c(0.85, 0.9, 0.98)),
             hand], active=False),
-    ])
+    ]), "ExitButton"), "BackButton")
 
 
 def documents(kit):

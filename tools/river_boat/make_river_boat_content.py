@@ -21,6 +21,7 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
@@ -278,7 +279,7 @@ def hand(name):
 
 def view():
     group = "Platform.CanvasGroup"
-    write_bundle_file("UI/BambooView.prefab.json", ui("BambooView", stretch(), [
+    write_bundle_file("UI/BambooView.prefab.json", back_key(back_key(ui("BambooView", stretch(), [
         comp(NS + "BambooViewInformer",
              BackButton=ref("Standard/BackButton", "AdvancedButton"),
              HelpButton=ref("Standard/HelpButton", "AdvancedButton"),
@@ -318,7 +319,7 @@ def view():
                    text="Exit", text_size=60),
         ], active=False),
         ui("Templates", stretch(), [], [hand("HandHint"), hand("DragHandHint")], active=False),
-    ]))
+    ]), "Standard/BackButton"), "EndGamePanel/ExitButton"))
 
 
 def main():

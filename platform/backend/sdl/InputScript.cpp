@@ -192,9 +192,8 @@ InputScriptPlayer::InputScriptPlayer(InputScript script,
 void InputScriptPlayer::Logged(std::string_view message) {
   std::lock_guard lock(mutex_);
   const auto& waits = script_.Waits();
-  const std::size_t next = static_cast<std::size_t>(segment_);
-  if (next < waits.size() && message.find(waits[next].text) != std::string_view::npos)
-    waitLogged_ = true;
+  if (heard_ < waits.size() && message.find(waits[heard_].text) != std::string_view::npos)
+    ++heard_;
 }
 
 bool InputScriptPlayer::Advance(float now,
@@ -203,10 +202,9 @@ bool InputScriptPlayer::Advance(float now,
     std::lock_guard lock(mutex_);
     const auto& waits = script_.Waits();
     const std::size_t next = static_cast<std::size_t>(segment_);
-    if (next < waits.size() && waitLogged_ && now + 1e-6f >= anchor_ + waits[next].time) {
+    if (next < waits.size() && next < heard_ && now + 1e-6f >= anchor_ + waits[next].time) {
       ++segment_;
       anchor_ = now;
-      waitLogged_ = false;
       script_.QueueInto(*input_, screenHeight_, segment_, anchor_);
     }
   }

@@ -11,9 +11,9 @@
 //   <t> screenshot <file>                 the frame at t saved as a PNG (the run does it; the
 //                                         file is relative to the working folder)
 //   <t> wait <text>                       from t on, wait until a log message holding <text>
-//                                         (the rest of the line) has been logged since the last
-//                                         wait; the lines after it count their times from the
-//                                         frame that ends the wait
+//                                         (the rest of the line) has been logged after the text
+//                                         of the wait before it; the lines after it count their
+//                                         times from the frame that ends the wait
 //   <t> quit                              the run ends at t, as when its time is up
 //
 // <t> is seconds of unscaled time from the start, or from the end of the last wait above the
@@ -113,7 +113,9 @@ class InputScriptPlayer {
   std::size_t nextShot_ = 0;
   std::vector<InputScriptEvent> shots_;  // the screenshots and the quit, in order
   mutable std::mutex mutex_;
-  bool waitLogged_ = false;  // the next wait's text, since the segment started
+  // How many waits have heard their text, each after the one before it: a text logged while the
+  // wait before it still runs out its time is not lost.
+  std::size_t heard_ = 0;
 };
 
 }  // namespace Platform::Sdl

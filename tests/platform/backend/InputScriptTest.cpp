@@ -196,6 +196,17 @@ TEST_F(InputScriptPlayerTest, ATextLoggedBeforeTheWaitsTimeCountsOnlyForTheNextW
   EXPECT_EQ(At(5.0f).first, std::vector<std::string>{"end.png"});
 }
 
+TEST_F(InputScriptPlayerTest, ATextLoggedWhileTheWaitBeforeRunsOutItsTimeIsNotLost) {
+  // Both texts come in the same frame, before the first wait's time is up.
+  Play("1 wait first\n0 wait second\n0 screenshot end.png\n");
+  player_->Logged("the first one");
+  player_->Logged("then the second");
+  At(0.5f);
+  At(1.0f);
+  EXPECT_EQ(At(1.1f).first, std::vector<std::string>{"end.png"});
+  EXPECT_TRUE(player_->Unfinished().empty());
+}
+
 TEST(InputScript, MissingFileIsAnIoError) {
   EXPECT_THROW(InputScript::Load("/nonexistent/taps.txt"), Base::IOException);
 }
