@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "english/speech/IRecognitionManager.h"
+#include "english/speech/NetworkUtil.h"
 #include "framework/core/logging/LogUtil.h"
+#include "shell/app/services/FunvaleCallParentsService.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
-#include "shell/app/services/FunvaleCallParentsService.h"
-#include "english/speech/NetworkUtil.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -33,13 +33,14 @@ void RecognitionAvailabilityService::Initialize() {
     self->SetCounter(0);
     self->HideNoInternetWindow();
   });
-  result_ = manager_->FinalResultReceived().Subscribe([weak](const std::shared_ptr<RecognitionError>&) {
-    const auto self = weak.lock();
-    if (!self) return;
-    self->SetCounter(0);
-    Quarn::LogUtil::Log(*self, "HandleFinalResultReceived");
-    self->HideNoInternetWindow();
-  });
+  result_ =
+      manager_->FinalResultReceived().Subscribe([weak](const std::shared_ptr<RecognitionError>&) {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->SetCounter(0);
+        Quarn::LogUtil::Log(*self, "HandleFinalResultReceived");
+        self->HideNoInternetWindow();
+      });
   const std::string address = recognitionAddress_ ? recognitionAddress_() : std::string();
   check_ = NetworkUtil::CheckConnectionAsync(address, CheckPeriodSeconds, [weak](bool reachable) {
     if (const auto self = weak.lock()) self->HandleCheck(reachable);

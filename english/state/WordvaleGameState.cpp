@@ -333,11 +333,10 @@ void WordvaleGameState::CreateServices() {
       layer, std::make_shared<RecognitionAvailabilityService>(
                  [description] {
                    const auto account = AppContentBase::Account();
-                   return description
-                              ? SpeechServiceSettings::ResolveAddress(
-                                    description->RecognitionSettings().GetUrlByCountry(
-                                        account ? account->Country() : std::string()))
-                              : std::string();
+                   return description ? SpeechServiceSettings::ResolveAddress(
+                                            description->RecognitionSettings().GetUrlByCountry(
+                                                account ? account->Country() : std::string()))
+                                      : std::string();
                  },
                  [] {
                    // The sound-file microphone of the environment counts as one.

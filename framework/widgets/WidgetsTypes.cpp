@@ -7,7 +7,6 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/engine/scene/ConstantMovement.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/widgets/effects/AnimationEffect.h"
 #include "framework/widgets/effects/AnimatorParticleEffect.h"
 #include "framework/widgets/effects/EffectField.h"

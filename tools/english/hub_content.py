@@ -231,10 +231,15 @@ def tile(kit, path):
         ui("Download", rect((90, 90), (110, -140)), [
             comp("Velmoor.Rarerar.AssetBundles.BundleReadyStageVisualizer",
                  _progressImage=ref(path + "/Download/Progress", "Platform.Image"))], [
+            # The fill grows around a white disc with the download arrow, which shows from the
+            # tap on, before the first byte has come.
             ui("Progress", kit.stretch(), [
                 comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Type="Filled",
                      m_FillMethod="Radial360", m_FillAmount=0.0,
-                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], active=False)]),
+                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], [
+                ui("Disc", rect((64, 64)), [disc(color(1, 1, 1, 0.95))], [
+                    ui("Arrow", kit.stretch(), [label("\u2193", 44, color(0.2, 0.5, 0.3))])])],
+               active=False)]),
     ])
 
 

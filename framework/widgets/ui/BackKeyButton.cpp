@@ -17,7 +17,7 @@ namespace Quarn::Engine::UI {
 namespace {
 
 // In the order they were enabled; dead handles (a test's engine gone) are skipped and pruned.
-std::vector<Platform::Ref<BackKeyButton>>& Enabled() {
+std::vector<Platform::Ref<BackKeyButton>>& EnabledButtons() {
   static std::vector<Platform::Ref<BackKeyButton>> buttons;
   return buttons;
 }
@@ -39,7 +39,7 @@ Platform::Ref<BackKeyButton> BackKeyButton::Attach(
 }
 
 Platform::Ref<BackKeyButton> BackKeyButton::Current() {
-  auto& buttons = Enabled();
+  auto& buttons = EnabledButtons();
   std::erase_if(buttons, [](const Platform::Ref<BackKeyButton>& b) { return !b; });
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
     if ((*it)->IsActiveAndEnabled()) return *it;
@@ -47,13 +47,15 @@ Platform::Ref<BackKeyButton> BackKeyButton::Current() {
 }
 
 void BackKeyButton::OnEnable() {
-  auto& buttons = Enabled();
+  auto& buttons = EnabledButtons();
   const Platform::Ref<BackKeyButton> self(this);
   std::erase(buttons, self);
   buttons.push_back(self);
 }
 
-void BackKeyButton::OnDisable() { std::erase(Enabled(), Platform::Ref<BackKeyButton>(this)); }
+void BackKeyButton::OnDisable() {
+  std::erase(EnabledButtons(), Platform::Ref<BackKeyButton>(this));
+}
 
 void BackKeyButton::Update() {
   if (!Platform::Input::GetKeyDown(Platform::KeyCode::Escape)) return;

@@ -28,9 +28,8 @@ void ParentalGateViewController::BuildQuestion() {
   // A sum of two positive numbers is at least 2. With no room above MinAnswer below half the
   // answer, the split stays near the middle (a third to a half), so the gate never asks "1 + 9"
   // of a child who counts on fingers.
-  left_ = _answer / 2 > min
-              ? Platform::Random::Range(min, _answer / 2)
-              : Platform::Random::Range(std::max(1, _answer / 3), _answer / 2 + 1);
+  left_ = _answer / 2 > min ? Platform::Random::Range(min, _answer / 2)
+                            : Platform::Random::Range(std::max(1, _answer / 3), _answer / 2 + 1);
 
   const std::int32_t count = informer_->VariantCount();
   _variants.assign(static_cast<std::size_t>(count), 0);

@@ -207,6 +207,19 @@ TEST_F(InputScriptPlayerTest, ATextLoggedWhileTheWaitBeforeRunsOutItsTimeIsNotLo
   EXPECT_TRUE(player_->Unfinished().empty());
 }
 
+TEST_F(InputScriptPlayerTest, ASeenTextCountsWhenItCameBeforeTheWaitsAboveIt) {
+  // The download ends before the menu shows; the menu's wait still comes first.
+  Play("0 wait menu shown\n0 seen download done\n0 wait level loaded\n0 screenshot end.png\n");
+  player_->Logged("download done");
+  player_->Logged("menu shown");
+  At(0.1f);
+  At(0.2f);
+  EXPECT_EQ(player_->Unfinished().front(),
+            "the run ended while the script waited for 'level loaded' (line 3)");
+  player_->Logged("level loaded");
+  EXPECT_EQ(At(0.3f).first, std::vector<std::string>{"end.png"});
+}
+
 TEST(InputScript, MissingFileIsAnIoError) {
   EXPECT_THROW(InputScript::Load("/nonexistent/taps.txt"), Base::IOException);
 }

@@ -2,10 +2,10 @@
 // (content/Server/Videos/): each episode in every quality as an MP4 file (H.264 numbered frames,
 // an AAC tone) and the SubRip file of episode 1; and the classroom's lesson clip under
 // "Classroom/" at the addresses its video level names (360, 540 and 720 lines, English
-// subtitles); and the parents' lectures under "Common/Video/Nestora/" (SD). The output is the same byte for byte on every run: bit-exact flags, one encoder
-// thread, no dates or version strings in the files. A video already in the folder is kept: the
-// encoder's bytes can differ between processors (one clip did), so to change the videos delete
-// them first.
+// subtitles); and the parents' lectures under "Common/Video/Nestora/" (SD). The output is the same
+// byte for byte on every run: bit-exact flags, one encoder thread, no dates or version strings in
+// the files. A video already in the folder is kept: the encoder's bytes can differ between
+// processors (one clip did), so to change the videos delete them first.
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -91,7 +91,8 @@ TEST_F(BackKeyButtonTest, ALockedButtonTakesTheKeyAndNothingHappens) {
     auto beneath = MakeButton("beneath");
     auto top = MakeButton("top");
     if (c.lockButton) top->SetInteractable(false);
-    if (c.lockGroup) top->GameObject()->AddComponent<Platform::CanvasGroup>()->SetInteractable(false);
+    if (c.lockGroup)
+      top->GameObject()->AddComponent<Platform::CanvasGroup>()->SetInteractable(false);
     Step();
     Escape();
     EXPECT_TRUE(pressed.empty()) << c.name;

@@ -126,11 +126,12 @@ TEST_F(LoginWindowTest, BothButtonsAskForTheMailedCodeBeforeSigningIn) {
     ASSERT_TRUE(StepUntil([&] { return Pane(*window) != "code"; }));
     EXPECT_EQ(Pane(*window), "loading");
     ASSERT_TRUE(StepUntil([&] { return window->IsClosed(); }));
-    EXPECT_EQ(journal, (Journal{"login_ab ", "login_shown Menu",
-                                "login_clicked Menu EnterToExistingAccountOrCreateNew",
-                                "email_collected account_window_SignUp",
-                                "code_clicked Menu CreateNewAccount", "logged_in Menu CreateNewAccount",
-                                "login_closed Menu LoggedIn", "closed"}));
+    EXPECT_EQ(
+        journal,
+        (Journal{"login_ab ", "login_shown Menu",
+                 "login_clicked Menu EnterToExistingAccountOrCreateNew",
+                 "email_collected account_window_SignUp", "code_clicked Menu CreateNewAccount",
+                 "logged_in Menu CreateNewAccount", "login_closed Menu LoggedIn", "closed"}));
     EXPECT_EQ(authInfo->AccountEmail(), "parent@example.com");
     EXPECT_EQ(authInfo->LastEmailChallengeSessionEmail(), "parent@example.com");
   }
