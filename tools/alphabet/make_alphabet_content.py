@@ -509,16 +509,16 @@ def crane():
 
 
 def leaf_png(rgb, width=96, height=72):
-    """A leaf: an ellipse of the colour whose lighter midrib shows only towards its two tips, so
-    it does not run through the letters written across the middle."""
-    light = tuple(min(255, c + 70) for c in rgb)
+    """A leaf: an ellipse of the colour with a darker rim and no midrib, which would run through
+    the letters written across its middle."""
+    dark = tuple(max(0, c - 45) for c in rgb)
 
     def pixel(x, y):
         dx, dy = (x + 0.5 - width / 2) / (width / 2 - 2), (y + 0.5 - height / 2) / (height / 2 - 2)
-        if dx * dx + dy * dy > 1:
+        d = dx * dx + dy * dy
+        if d > 1:
             return (0, 0, 0, 0)
-        rib = abs(y + 0.5 - height / 2) < 2 and 0.62 < abs(dx) < 0.85
-        return light + (255,) if rib else rgb + (255,)
+        return dark + (255,) if d > 0.86 else rgb + (255,)
     return png(width, height, pixel)
 
 

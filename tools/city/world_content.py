@@ -212,8 +212,10 @@ def town(kit):
         house(kit, "House6", (-16.0, 0, -7.0), "WallBlue", "RoofBrown"),
         house(kit, "House7", (16.0, 0, -8.0), "WallCream", "RoofRed", width=4.0),
     ]
+    # The first two stand behind the front sites' machines (their stands 3.2 either side of the
+    # site), not between them and the mini-games' cameras.
     trees = [tree(kit, "Tree%d" % index, position) for index, position in enumerate(
-        [(-9.0, 0, 1.0), (10.0, 0, 1.0), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
+        [(-8.5, 0, 6.5), (9.5, 0, 6.5), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
          (-14.5, 0, 2.0), (-3.0, 0, 23.0), (12.0, 0, -6.0)])]
     return obj("Town", children=houses + trees + roads(kit) + [river(kit)])
 

@@ -599,15 +599,16 @@ def skills_progress_view():
                             ProgressAnimator=ref("Panel/Progress", "Platform.Animator"),
                             Background=ref("Background", "Platform.Image"),
                             BackgroundBtn=ref("Panel", "AdvancedButton"))],
-        # A badge under the skills bar, where the oranges fly, over a background that takes no
-        # taps: the menu plays on while it counts, and a tap on the badge finishes it.
+        # A badge in the skills bar's place at the top, where the oranges fly, clear of the
+        # wagons and their clouds, over a background that takes no taps: the menu plays on while
+        # it counts, and a tap on the badge finishes it.
         "children": [
             ui("Background", stretch(), [image(color(0, 0, 0, 0.0), raycast=False)]),
-            ui("Panel", rect((420, 150), (0, -230), (0.5, 1)),
+            ui("Panel", rect((420, 130), (0, -80), (0.5, 1)),
                [image(color(0.98, 0.95, 0.86)), {"type": "AdvancedButton"}], [
-                ui("Orange", rect((70, 70), (-120, 25)), [image(color(1, 0.6, 0.1), False)]),
-                ui("Counter", rect((160, 70), (30, 25)), [label("00", 48, color(0.3, 0.2, 0.1))]),
-                ui("Progress", rect((360, 26), (0, -45)), [
+                ui("Orange", rect((64, 64), (-120, 20)), [image(color(1, 0.6, 0.1), False)]),
+                ui("Counter", rect((160, 64), (30, 20)), [label("00", 46, color(0.3, 0.2, 0.1))]),
+                ui("Progress", rect((360, 24), (0, -42)), [
                     image(color(0.85, 0.85, 0.9), False),
                     comp("Platform.Animator",
                          controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
