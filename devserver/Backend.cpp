@@ -342,17 +342,19 @@ Reply Backend::AnswerChallenge(const Exchange& exchange) {
   }
   return AutoSignUp(
       Exchange{exchange.method, exchange.path, {}, {}, json{{"email", challenge->email}}.dump()},
-      challenge->owner);
+      challenge->owner, true);
 }
 
-Reply Backend::AutoSignUp(const Exchange& exchange, const TokenOwner& owner) {
+Reply Backend::AutoSignUp(const Exchange& exchange, const TokenOwner& owner, bool proven) {
   const std::optional<json> body = ObjectBody(exchange);
   const std::optional<std::string> email = body ? Text(*body, "email", 254) : std::nullopt;
   if (!email || !IsEmail(*email)) return Message(400, "InvalidEmail");
-  // An e-mail account that exists takes the install over; otherwise the install's user gets the
-  // e-mail.
+  // An e-mail account that exists takes the install over once its code was answered; otherwise
+  // the install's user gets the e-mail.
   TokenOwner signedIn = owner;
-  if (const std::optional<std::int64_t> existing = store_->UserWithEmail(*email)) {
+  if (const std::optional<std::int64_t> existing = store_->UserWithEmail(*email);
+      existing && *existing != owner.userId) {
+    if (!proven) return Message(400, "EmailAlreadyExistsParamError");
     signedIn.userId = *existing;
     store_->MoveInstall(owner.installId, *existing);
   } else {

@@ -70,7 +70,9 @@ class Backend {
   Reply RefreshTokens(const Exchange& exchange);
   Reply StartChallenge(const Exchange& exchange, const TokenOwner& owner);
   Reply AnswerChallenge(const Exchange& exchange);
-  Reply AutoSignUp(const Exchange& exchange, const TokenOwner& owner);
+  // Gives the install's user the e-mail; an account that already has it is entered only with its
+  // mailed code (`proven`), never by naming the address.
+  Reply AutoSignUp(const Exchange& exchange, const TokenOwner& owner, bool proven = false);
   Reply AccountData(const Exchange& exchange, const TokenOwner& owner);
   Reply ShareEmail(const Exchange& exchange, const TokenOwner& owner, const std::string& userId,
                    const std::string& windowId);

@@ -378,7 +378,9 @@ void MainMenuWindowController::SetProgress(float fraction) {
 void MainMenuWindowController::HandleRecognitionCounterOrAvailableChanged() {
   if (!_hierarchy) return;
   const bool available = _recognitionAvailability->Available();
-  ShowObject(_hierarchy->BackgroundSleep, _player->IsResting() || !available);
+  // Without a microphone the hub is simply quiet, not asleep waiting for the connection.
+  const bool waiting = !available && _recognitionAvailability->HasMicrophone();
+  ShowObject(_hierarchy->BackgroundSleep, _player->IsResting() || waiting);
   if (available) {
     _recognitionAvailability->HideNoInternetWindow();
   } else {

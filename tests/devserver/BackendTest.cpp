@@ -93,6 +93,23 @@ TEST_F(DevBackendTest, AWrongCodeNamesANewChallengeAndTheRightOneSignsIn) {
   EXPECT_EQ(SignUp("install-2").at("email"), "parent@example.com");
 }
 
+TEST_F(DevBackendTest, NamingAnAddressWithoutItsCodeEntersNoOtherAccount) {
+  const json owner = SignUp("install-3");
+  ASSERT_EQ(
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(owner)).status,
+      200);
+  const json stranger = SignUp("install-4");
+  const Reply taken =
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(stranger));
+  EXPECT_EQ(taken.status, 400);
+  EXPECT_NE(taken.body.find("EmailAlreadyExistsParamError"), std::string::npos);
+  EXPECT_EQ(SignUp("install-4").at("email"), "") << "the stranger's install stays its own";
+  // The owner's own install may name its address again.
+  EXPECT_EQ(
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(owner)).status,
+      200);
+}
+
 TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
   const Reply reply = Send("GET", "/gate/too_long_time_response");
   EXPECT_EQ(reply.status, 200);

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"
 
 from make_shell_content import (ROOT, button, color, comp, confirm_view, image, label,  # noqa: E402
                                 rect, ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 
 NS = "Velmoor.Rarerar.Account."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -21,8 +22,11 @@ TABS = [("Account", "Account_Tab_Account", False), ("Settings", "Account_Tab_Set
         ("News", "Account_Tab_News", True)]
 
 
-def localized(path):
-    return comp(LOCALIZED, _targetText=ref(path, TEXT))
+def localized(path, key=None):
+    fields = {"_targetText": ref(path, TEXT)}
+    if key:
+        fields["_key"] = key
+    return comp(LOCALIZED, **fields)
 
 
 def column(spacing=16):
@@ -81,14 +85,14 @@ def account_view():
                [image(color(1, 1, 1, 0.5))],
                [ui("Content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)), [column()])]),
             ui("Unscrollable", rect((-300, -200), (130, -10), (0, 0), (1, 1))),
-            button("Back", rect((90, 90), (60, -60), (0, 1), (0, 1)), color(0.55, 0.55, 0.6),
-                   text="<", text_size=40),
+            back_key(button("Back", rect((90, 90), (60, -60), (0, 1), (0, 1)),
+                            color(0.55, 0.55, 0.6), text="<", text_size=40)),
             ui("UserId", rect((300, 50), (-170, -50), (1, 1), (1, 1)),
                [comp(NS + "IdViewHierarchy", IdText=ref("UserId/Label", LOCALIZED),
                      Button=ref("UserId", "AdvancedButton")), image(color(0.92, 0.9, 0.82)),
                 {"type": "AdvancedButton"}],
-               [ui("Label", stretch(), [label("UserID: {0}", 22, color(0.2, 0.2, 0.3)),
-                                        localized("UserId/Label")])]),
+               [ui("Label", stretch(), [label("UserID", 22, color(0.2, 0.2, 0.3)),
+                                        localized("UserId/Label", "Account_UserId_Label")])]),
             button("Privacy", rect((200, 50), (-110, 40), (0.5, 0), (0.5, 0)),
                    color(0.85, 0.85, 0.9), text="Privacy", text_size=22),
             button("Terms", rect((200, 50), (110, 40), (0.5, 0), (0.5, 0)),

@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
 
@@ -302,7 +303,7 @@ def view():
                                              m_BlocksRaycasts=False),
                                         image(color(0.1, 0.1, 0.2, 0.8), raycast=False)],
                  active=False)
-    write_common("UI/AlphabetView.prefab", ui("AlphabetView", stretch(), [
+    write_common("UI/AlphabetView.prefab", back_key(ui("AlphabetView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp(informer,
              _navigationPanel=ref("LevelStrip", "Velmoor.App.NavigationPanel"),
@@ -321,7 +322,7 @@ def view():
                text="R", text_size=110),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 def letter_show():
@@ -508,14 +509,16 @@ def crane():
 
 
 def leaf_png(rgb, width=96, height=72):
-    """A leaf: an ellipse of the colour with a lighter midrib."""
-    light = tuple(min(255, c + 70) for c in rgb)
+    """A leaf: an ellipse of the colour with a darker rim and no midrib, which would run through
+    the letters written across its middle."""
+    dark = tuple(max(0, c - 45) for c in rgb)
 
     def pixel(x, y):
         dx, dy = (x + 0.5 - width / 2) / (width / 2 - 2), (y + 0.5 - height / 2) / (height / 2 - 2)
-        if dx * dx + dy * dy > 1:
+        d = dx * dx + dy * dy
+        if d > 1:
             return (0, 0, 0, 0)
-        return light + (255,) if abs(y + 0.5 - height / 2) < 2 and abs(dx) < 0.8 else rgb + (255,)
+        return dark + (255,) if d > 0.86 else rgb + (255,)
     return png(width, height, pixel)
 
 

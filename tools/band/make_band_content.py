@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, write_bytes,  # noqa: E402
                                    write_speech)
@@ -120,6 +121,7 @@ class Kit:
         staticmethod(comp)
     image, label, button, call, ref, color = staticmethod(image), staticmethod(label), \
         staticmethod(button), staticmethod(call), staticmethod(ref), staticmethod(color)
+    back_key = staticmethod(back_key)
 
 
 
@@ -374,6 +376,7 @@ def map_view():
     back = button("BackButton", rect((150, 150), (110, -110), (0, 1)), color(0.95, 0.4, 0.35),
                   on_click=call(ref("", view_type), "OnBackButtonClicked"), text="<",
                   text_size=70)
+    back_key(back)
     sky = ui("Sky", stretch(), [image(color(0.55, 0.8, 0.98), raycast=False)])
     write_in(BUNDLE, MAP_PATH, ui("RockbandLevelSelectView", stretch(), [
         comp(view_type, _helpHand=ref("Hand", "Platform.Transform"),

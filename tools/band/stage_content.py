@@ -202,8 +202,11 @@ def musician(kit, location, name, instrument, colour):
     """A stand-in musician: its body (the sprite that takes taps and tints), a head, the
     instrument's name and the UI icon the melody panel copies (kept switched off on stage)."""
     sorted_colour = kit.color(*hex_rgb(colour))
-    icon = kit.ui("Icon", kit.rect((140, 140)), [kit.image(sorted_colour, raycast=False)], [
-        kit.ui("Name", kit.stretch(), [kit.label(instrument, 30)])], active=False)
+    # Big enough to read on a phone: the melody's steps show a copy of it, one beside the other.
+    name = kit.label(instrument, 60)
+    name["fields"].update(m_enableAutoSizing=True, m_fontSizeMin=36, m_fontSizeMax=60)
+    icon = kit.ui("Icon", kit.rect((230, 230)), [kit.image(sorted_colour, raycast=False)], [
+        kit.ui("Name", kit.rect((210, 120)), [name])], active=False)
     # The body takes the stage's tint (a sprite musician's colour is the tint); the outfit in the
     # instrument's colour stays bright.
     body = [kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
@@ -292,12 +295,12 @@ PANEL_PATH = "Rockband/UI/"
 
 def instrument_icon(kit):
     """One step of the melody panel: its card, and the back shown while the step is hidden."""
-    return kit.ui("InstrumentIcon", kit.rect((160, 160)), [
+    return kit.ui("InstrumentIcon", kit.rect((260, 260)), [
         kit.image(kit.color(1, 1, 1, 0.95), raycast=False),
         kit.comp(kit.NS + "RockbandInstrumentIcon", _faceObjects=[],
                  _backfaceObjects=[kit.ref("Back")])], [
         kit.ui("Back", kit.stretch(), [kit.image(kit.color(0.35, 0.35, 0.45), raycast=False)], [
-            kit.ui("Mark", kit.stretch(), [kit.label("?", 80)])], active=False),
+            kit.ui("Mark", kit.stretch(), [kit.label("?", 130)])], active=False),
     ])
 
 
@@ -359,7 +362,7 @@ def screen(kit):
         "ContinueButton", kit.rect((260, 140), (-180, 120), (1, 0)), kit.color(0.3, 0.75, 0.35),
         on_click=kit.call(context, "OnContinueButtonClicked"), text=">", text_size=90)
     continue_button["active"] = False
-    return kit.ui("RockbandView", kit.stretch(), [
+    return kit.back_key(kit.ui("RockbandView", kit.stretch(), [
         kit.comp(view_type,
                  _awardPrefab=asset(PANEL_PATH + "Award.prefab"),
                  _backgroundBlock=kit.ref("PauseBlock"),
@@ -380,7 +383,7 @@ def screen(kit):
         kit.button("PauseButton", kit.rect((160, 160), (-290, -110), (1, 1)),
                    kit.color(0.4, 0.5, 0.9), on_click=kit.call(context, "OnPauseButtonClicked"),
                    text="||", text_size=70),
-    ])
+    ]), "BackButton")
 
 
 def level_popup_controller():

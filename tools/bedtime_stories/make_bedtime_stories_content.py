@@ -21,6 +21,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (button, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (node, sprite, v3, wav_bytes, write_bytes,  # noqa: E402
                                    write_speech)
@@ -414,8 +415,8 @@ def menu_view():
                      m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                      m_ChildForceExpandHeight=False),
                 comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")])])])
-    write_game("Prefabs/UI/Views/BedtimeStoriesMenuView.prefab", ui("BedtimeStoriesMenuView",
-                                                                    stretch(), [
+    write_game("Prefabs/UI/Views/BedtimeStoriesMenuView.prefab", back_key(ui(
+        "BedtimeStoriesMenuView", stretch(), [
         image(color(0.08, 0.1, 0.25)),
         comp(NS + "BedtimeStoriesMenuView",
              _itemsContainer=ref(content, "Platform.Transform"),
@@ -427,7 +428,7 @@ def menu_view():
         button("CloseButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                text="X", text_size=120),
         ui("Templates", rect((0, 0)), [], [item], active=True),
-    ]))
+    ]), "CloseButton"))
 
 
 def story_view():
@@ -460,6 +461,9 @@ def story_view():
     ], active=False)
     home = button("HomeButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                   text="H", text_size=110)
+    # The back key goes home as the button does (twice); at the end it is the Menu button.
+    back_key(home)
+    back_key(end, "LeaveButton")
     button_ref = lambda path: ref(path, "AdvancedButton")  # noqa: E731
     write_game("Prefabs/UI/Views/BedtimeStoriesStoryView.prefab", ui("BedtimeStoriesStoryView",
                                                                      stretch(), [

@@ -26,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, wav_bytes,  # noqa: E402
                                    write_bytes, write_speech)
@@ -499,6 +500,8 @@ def screen():
                          color(0.35, 0.6, 0.95), on_click=call(root, "OnBackButtonPressed"),
                          text="<", text_size=64)
     back_button["active"] = False
+    back_key(exit_button)
+    back_key(back_button)
     write_in(SCREEN_PATH, ui("CafeView", stretch(), [
         comp(view_type, _mentor=ref("MentorPanel/Mentor", "Velmoor.App.BubbleMentorController"),
              _exitButton=ref("ExitButton"), _backButton=ref("BackButton"), _mentorShowSpeed=0.5,

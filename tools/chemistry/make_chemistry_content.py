@@ -47,6 +47,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, text, tone, v3,  # noqa: E402
                                    write_bytes, write_speech)
@@ -208,6 +209,7 @@ def scene(found):
         comp("Platform.GraphicRaycaster")], [
         control("Close", -560, (0.92, 0.34, 0.34), "X", "OnExitGameClicked"),
         control("Back", -560, (0.18, 0.5, 0.93), "<")])
+    back_key(back_key(controls, "Close"), "Back")
     panel = node("ElementPanel", (0, 0, -1), [], [
         sprite("Back", (10.0, 7.0), "#FFFFFF", (0, 0, 0.5), order=40),
         text("Name", "", 10, (0, -2.6, 0), "#333333", order=42),

@@ -212,8 +212,10 @@ def town(kit):
         house(kit, "House6", (-16.0, 0, -7.0), "WallBlue", "RoofBrown"),
         house(kit, "House7", (16.0, 0, -8.0), "WallCream", "RoofRed", width=4.0),
     ]
+    # The first two stand behind the front sites' machines (their stands 3.2 either side of the
+    # site), not between them and the mini-games' cameras.
     trees = [tree(kit, "Tree%d" % index, position) for index, position in enumerate(
-        [(-9.0, 0, 1.0), (10.0, 0, 1.0), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
+        [(-8.5, 0, 6.5), (9.5, 0, 6.5), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
          (-14.5, 0, 2.0), (-3.0, 0, 23.0), (12.0, 0, -6.0)])]
     return obj("Town", children=houses + trees + roads(kit) + [river(kit)])
 
@@ -268,7 +270,7 @@ def screen_view(kit):
             "Platform.HorizontalLayoutGroup", m_Spacing=30.0, m_ChildAlignment="MiddleCenter",
             m_ChildControlWidth=False, m_ChildControlHeight=False,
             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)])], active=False)
-    return kit.ui("CityView", kit.stretch(), [
+    return kit.back_key(kit.back_key(kit.ui("CityView", kit.stretch(), [
         kit.comp(NS + "CitylifeViewInformer",
                  _exitButton=kit.ref("ExitButton"), _backButton=kit.ref("BackButton"),
                  _constructionPanel=kit.ref("ConstructionPanel", "Platform.RectTransform"),
@@ -287,7 +289,7 @@ def screen_view(kit):
             panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),
             panel_item(kit, "StyleItem", (140, 140), c(0.85, 0.9, 0.98)),
             hand], active=False),
-    ])
+    ]), "ExitButton"), "BackButton")
 
 
 def documents(kit):

@@ -51,6 +51,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 import number_lessons  # noqa: E402
 import placement_lessons  # noqa: E402
 
@@ -923,7 +924,7 @@ def level_view():
                           onValueChanged=[{"target": target, "method": "OnMusicToggleHandler",
                                            "dynamic": True}])], [
         ui("On", rect((120, 120)), [image(color(1, 1, 1), raycast=False)])], active=False)
-    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", ui("ClassroomLevelView", stretch(), [
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", back_key(ui("ClassroomLevelView", stretch(), [
         comp(view,
              _itemTemplate=ref("Content/ActivitiesList/Item", NS + "ClassroomLevelItemInformer"),
              _content=ref("Content"),
@@ -983,7 +984,7 @@ def level_view():
         ui("AdditionalEffect", stretch()),
         ui("ReplayScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
         ui("ScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
-    ]))
+    ]), "Controls/ExitButton"))
 
 
 def result_view():
@@ -1286,11 +1287,11 @@ def window(name, informer, window_type, title_key, title_path=None):
               "_menuWindowType": window_type}
     if title_path:
         fields.update(title_path)
-    return ui(name, stretch(), [comp(informer, **fields)], [
+    return back_key(ui(name, stretch(), [comp(informer, **fields)], [
         title,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
                on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
-        quests])
+        quests]), "BackButton")
 
 
 # ---- the bananas lesson -------------------------------------------------------------------------

@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, tone, trigger_state,  # noqa
                                    v3, wav_bytes, write_bytes, write_speech)
@@ -327,13 +328,13 @@ def gallery_view():
                [image(color(1, 1, 1, 0.0), raycast=False), comp("Velmoor.App.NavigationPanel")])
     glow = ui("Glow", rect((300, 300), (170, -170), (0, 1)),
               [image(color(1.0, 0.85, 0.3, 0.7), raycast=False)], active=False)
-    write_common("UI/GalleryView.prefab", ui("GalleryView", stretch(), [
+    write_common("UI/GalleryView.prefab", back_key(ui("GalleryView", stretch(), [
         comp(informer, _glowObject=ref("Glow"), _exitButton=ref("ExitButton"))], [
         strip, glow,
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                on_click=call(ref("", informer), "OnBackButtonClicked"), text="<",
                text_size=120),
-    ]))
+    ]), "ExitButton"))
 
 
 def pencil(path, view):
@@ -397,7 +398,7 @@ def drawing_view():
                       extra=[bound("VisibilityBoolBinding", enabled, context),
                              bound("InteractableBoolBinding", allowed, context)]
                       if allowed else [bound("VisibilityBoolBinding", enabled, context)])
-    write_common("UI/DrawingView.prefab", ui("DrawingView", stretch(), [
+    write_common("UI/DrawingView.prefab", back_key(ui("DrawingView", stretch(), [
         comp(view, _eraserButton=ref("Eraser", NS + "ModalButton"), _colors=PENCIL_COLORS),
         comp(NS + "PencilPanel", _colors=PENCIL_COLORS)], [
         pencils, eraser,
@@ -408,7 +409,7 @@ def drawing_view():
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                on_click=call(context, "OnExitButtonClicked"), text="X", text_size=110,
                extra=[bound("VisibilityBoolBinding", "IsExitEnabled", context)]),
-    ]))
+    ]), "ExitButton"))
 
 
 def eraser_controller():
@@ -440,10 +441,10 @@ def select_mode_view():
         button("CloseButton", rect((160, 160), (680, 330)), color(0.55, 0.55, 0.6),
                on_click=call(target, "OnCloseButtonClicked"), text="x", text_size=90),
     ])
-    write_common("UI/SelectModeView.prefab", ui("SelectModeView", stretch(), [
+    write_common("UI/SelectModeView.prefab", back_key(ui("SelectModeView", stretch(), [
         comp(informer, _resetButton=ref("Panel/ResetButton", "AdvancedButton"),
              _viewButton=ref("Panel/ViewButton", "AdvancedButton"))], [
-        ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]), panel]))
+        ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]), panel]), "Panel/CloseButton"))
 
 
 # ---- the localized bundle -----------------------------------------------------------------------

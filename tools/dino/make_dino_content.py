@@ -44,6 +44,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (SOUND, tone, write_bytes, write_speech)  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "dailyquests"))
@@ -395,9 +396,9 @@ def obstacles():
 
 def screen(found):
     progress = found.get("progress_content")
-    children = [
+    children = [back_key(
         button("HomeButton", rect((110, 110), (80, -80), (0, 1)), color(0.92, 0.35, 0.3),
-               text="<", text_size=60)]
+               text="<", text_size=60))]
     if progress is not None and hasattr(progress, "ui"):
         children += progress.ui(Kit)
     return ui("Screen", {}, [

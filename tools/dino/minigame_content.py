@@ -68,6 +68,7 @@ def close_button(kit, scene):
                   shape="Circle", extra=[
                       box2d(kit, (1.1, 1.1)),
                       kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
+                      kit.comp("Quarn.Engine.UI.BackKeyButton"),
                       kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                                _camera=kit.ref("Minigames/%s/Camera" % scene, "Platform.Camera"),
                                _offset={"x": -0.9, "y": -0.9}, _left=False, _top=True)],

@@ -379,6 +379,7 @@ def waterfall(kit):
         kit.obj("CloseButton", (7.9, 4.0, -1.0), [
             kit.comp("Platform.BoxCollider", size=kit.v3(1.0, 1.0, 0.2)),
             kit.comp(DRAG),
+            kit.comp("Quarn.Engine.UI.BackKeyButton"),
             kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                      _camera=kit.ref(_minigame("Camera"), "Platform.Camera"),
                      _offset={"x": -0.8, "y": -0.8}, _left=False, _top=True)], [

@@ -14,6 +14,7 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 import math
 
 from make_alphabet_content import png
+from make_shell_content import back_key  # noqa: E402
 
 INFORMER = "Velmoor.Marwen.Core."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -69,8 +70,8 @@ def localized(kit, path, size, colour, key=""):
 # ---- the common windows -------------------------------------------------------------------------
 
 def home_button(kit):
-    return button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
-                  (0.92, 0.34, 0.34), "<")
+    return back_key(button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
+                  (0.92, 0.34, 0.34), "<"))
 
 
 def top_bar(kit):
@@ -147,8 +148,8 @@ def level_window(kit):
     return kit.ui("MarwenLevelWindow", kit.stretch(), [
         kit.comp(informer, BackButton=kit.ref("BackButton", "AdvancedButton"),
                  PassButton=kit.ref("PassButton", "AdvancedButton"))], [
-        button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
-               (0.92, 0.34, 0.34), "<"),
+        back_key(button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
+               (0.92, 0.34, 0.34), "<")),
         button(kit, "PassButton", kit.rect((220, 220), (-160, -160), (1, 1)),
                (0.55, 0.58, 0.65), ">>", active=False),
     ])

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import call, ref, v2  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 
 BUNDLE = "wqk-customization"
 FOLDER = "Wordvale/Customization/"
@@ -163,8 +164,8 @@ def window(kit):
                      m_ConstraintCount=4, m_ChildAlignment="UpperCenter")])]),
         button("MagicButton", rect((420, 180), (820, 120), (0, 0)), color(0.62, 0.36, 0.86),
                "OnMagicRandomize", "Magic", 70),
-        button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               "OnBackButtonClicked", "<"),
+        back_key(button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
+               "OnBackButtonClicked", "<")),
         {"name": "Templates", "active": False, "layer": "UI",
          "rectTransform": rect(), "components": [], "children": [item]},
         {"name": "Sounds", "children": [

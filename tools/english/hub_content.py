@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import call, ref  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
 import make_english_locations_content as locations  # noqa: E402
 
@@ -230,10 +231,15 @@ def tile(kit, path):
         ui("Download", rect((90, 90), (110, -140)), [
             comp("Velmoor.Rarerar.AssetBundles.BundleReadyStageVisualizer",
                  _progressImage=ref(path + "/Download/Progress", "Platform.Image"))], [
+            # The fill grows around a white disc with the download arrow, which shows from the
+            # tap on, before the first byte has come.
             ui("Progress", kit.stretch(), [
                 comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Type="Filled",
                      m_FillMethod="Radial360", m_FillAmount=0.0,
-                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], active=False)]),
+                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], [
+                ui("Disc", rect((64, 64)), [disc(color(1, 1, 1, 0.95))], [
+                    ui("Arrow", kit.stretch(), [label("\u2193", 44, color(0.2, 0.5, 0.3))])])],
+               active=False)]),
     ])
 
 
@@ -292,9 +298,9 @@ def window(kit):
                          color(1, 1, 1, 0.8), ">")]),
         ui(buttons, kit.stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0,
                                          m_BlocksRaycasts=True)], [
-            round_button("CloseButton", rect((180, 180), (150, -150), (0, 1)),
+            back_key(round_button("CloseButton", rect((180, 180), (150, -150), (0, 1)),
                          color(0.92, 0.34, 0.34), "x",
-                         call(ref("", root_hierarchy), "OnClosePressed")),
+                         call(ref("", root_hierarchy), "OnClosePressed"))),
             ui("CustomizationButton", rect((220, 220), (-170, -170), (1, 1)), [
                 comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                      m_Color=color(0.62, 0.36, 0.86)),

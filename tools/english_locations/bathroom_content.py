@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import button, color, comp, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english"))
 import conversation_content as talk  # noqa: E402
 
@@ -253,12 +254,12 @@ def renderer(kit, sprite, order, size, colour=(1, 1, 1, 1), layer=None):
 def window():
     """Only the back button in the top left corner, and the win panel (hidden)."""
     ns = "Velmoor.App.Wordvale."
-    return ui("BathroomWindow", stretch(), [
+    return back_key(ui("BathroomWindow", stretch(), [
         comp(ns + "BathroomWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"),
              WinPanel=ref("WinPanel"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
                text="<", text_size=90),
-        ui("WinPanel", rect((10, 10), (0, 0)), active=False)])
+        ui("WinPanel", rect((10, 10), (0, 0)), active=False)]), "BackButton")
 
 
 def particles(kit, name, colour, position=(0, 0, 0), play=False, rate=0):

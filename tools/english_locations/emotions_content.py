@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import button, color, comp, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english"))
 import conversation_content as talk  # noqa: E402  (the hub's conversation helpers)
 
@@ -286,10 +287,10 @@ def window():
     """The game's window: only the back button in the top left corner, so taps elsewhere reach
     the pictures in the world behind it."""
     ns = "Velmoor.App.Wordvale."
-    return ui("EmotionsWindow", stretch(), [
+    return back_key(ui("EmotionsWindow", stretch(), [
         comp(ns + "MiniGameWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=90)])
+               text="<", text_size=90)]), "BackButton")
 
 
 def location(kit):

@@ -14,8 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
-from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
-                                stretch, ui)
+from make_shell_content import (back_key, button, call, color, image, label, rect,  # noqa: E402
+                                ref, stretch, ui)
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
@@ -158,12 +158,22 @@ def wagon(name, caption, colour, width=4.4):
             panel("Body", width, 2.6, colour, y=0.2, order=1),
             panel("WheelLeft", 0.9, 0.9, "#333333", x=-width / 3, y=-1.2, order=2),
             panel("WheelRight", 0.9, 0.9, "#333333", x=width / 3, y=-1.2, order=2),
-            text("Caption", caption, 6, 0.2),
+            caption_text(caption, width),
             {"name": "Cloud", "transform": transform(0, 2.7),
              "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4)
                           for i in range(3)]},
             localized_cloud(caption),
         ]}
+
+
+def caption_text(caption, width):
+    # The name on the wagon's body: one line across the body (a margin each side), shrunk for a
+    # long name ("BedtimeStories") instead of running past the wagon's ends.
+    label_ = text("Caption", caption, 6, 0.2)
+    label_["components"][0]["fields"].update(
+        m_rectSize={"x": (width - 0.4) * 10, "y": 20}, m_enableAutoSizing=True, m_fontSizeMin=3,
+        m_fontSizeMax=6, m_enableWordWrapping=False)
+    return label_
 
 
 def caption_key(caption):
@@ -588,33 +598,43 @@ def skills_progress_view():
                             Text=ref("Panel/Counter", TEXT_UI),
                             ProgressAnimator=ref("Panel/Progress", "Platform.Animator"),
                             Background=ref("Background", "Platform.Image"),
-                            BackgroundBtn=ref("Background", "AdvancedButton"))],
+                            BackgroundBtn=ref("Panel", "AdvancedButton"))],
+        # A badge in the skills bar's place at the top, where the oranges fly, clear of the
+        # wagons and their clouds, over a background that takes no taps: the menu plays on while
+        # it counts, and a tap on the badge finishes it.
         "children": [
-            ui("Background", stretch(), [image(color(0, 0, 0, 0.6)), {"type": "AdvancedButton"}]),
-            ui("Panel", rect((520, 300)), [image(color(0.98, 0.95, 0.86), False)], [
-                ui("Orange", rect((90, 90), (-120, 40)), [image(color(1, 0.6, 0.1), False)]),
-                ui("Counter", rect((160, 90), (40, 40)), [label("00", 56, color(0.3, 0.2, 0.1))]),
-                ui("Progress", rect((420, 40), (0, -80)), [
+            ui("Background", stretch(), [image(color(0, 0, 0, 0.0), raycast=False)]),
+            ui("Panel", rect((420, 130), (0, -80), (0.5, 1)),
+               [image(color(0.98, 0.95, 0.86)), {"type": "AdvancedButton"}], [
+                ui("Orange", rect((64, 64), (-120, 20)), [image(color(1, 0.6, 0.1), False)]),
+                ui("Counter", rect((160, 64), (30, 20)), [label("00", 46, color(0.3, 0.2, 0.1))]),
+                ui("Progress", rect((360, 24), (0, -42)), [
                     image(color(0.85, 0.85, 0.9), False),
                     comp("Platform.Animator",
                          controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
 
 
-def skills_row(name, size, fill):
-    # A skill toggle or an exercise row: a button with the name on the left and the progress (or
-    # the "ready" mark) on the right; inactive, cloned by the screen under its list.
+def skills_row(name, size, fill, stacked=False):
+    # A skill chip or an exercise row, inactive, cloned by the screen under its list: a button
+    # with the name and the progress (or the "ready" mark). A chip stacks the two, so six fit the
+    # row and "ready" has the chip's width; a row puts the name left and the progress right.
     row = "Velmoor.App.Skills.SkillsViewRow"
     path = "Panel/" + name
     width, height = size
+    if stacked:
+        parts = [ui("Name", rect((width - 16, height * 0.5), (0, height * 0.2)),
+                    [label("", 30, color(0.2, 0.16, 0.4))]),
+                 ui("State", rect((width - 16, height * 0.4), (0, -height * 0.27)),
+                    [label("", 26, color(0.3, 0.3, 0.45))])]
+    else:
+        parts = [ui("Name", rect((width * 0.6, height), (-width * 0.18, 0)),
+                    [label("", 36, color(0.2, 0.16, 0.4), "Left")]),
+                 ui("State", rect((width * 0.3, height), (width * 0.33, 0)),
+                    [label("", 32, color(0.3, 0.3, 0.45), "Right")])]
     node = button(name, rect(size), fill, extra=[comp(
         row, Button=ref(path, "AdvancedButton"),
         NameText=ref(path + "/Name", "Platform.RichTextUI"),
-        StateText=ref(path + "/State", "Platform.RichTextUI"))], children=[
-        ui("Name", rect((width * 0.6, height), (-width * 0.18, 0)),
-           [label("", 36, color(0.2, 0.16, 0.4), "Left")]),
-        ui("State", rect((width * 0.3, height), (width * 0.33, 0)),
-           [label("", 32, color(0.3, 0.3, 0.45), "Right")]),
-    ])
+        StateText=ref(path + "/State", "Platform.RichTextUI"))], children=parts)
     node["active"] = False
     return node
 
@@ -646,7 +666,7 @@ def skills_views():
                    [label("", 40, color(0.3, 0.3, 0.45))]),
                 ui("Skills", rect((1300, 560), (0, -60)), [], [
                     ui("List", rect((1300, 110), (0, 225)),
-                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=20,
+                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=14,
                              m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
                              m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                              m_ChildForceExpandHeight=False)]),
@@ -655,10 +675,10 @@ def skills_views():
                              m_ChildAlignment="UpperCenter", m_ChildControlHeight=False,
                              m_ChildForceExpandHeight=False)]),
                 ]),
-                skills_row("SkillRow", (300, 100), color(0.55, 0.75, 0.95)),
+                skills_row("SkillRow", (196, 110), color(0.55, 0.75, 0.95), stacked=True),
                 skills_row("ExerciseRow", (1100, 90), color(0.85, 0.9, 0.75)),
-                button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
-                       on_click=call(ref("", screen), "OnClosePressed"), text="X"),
+                back_key(button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
+                                on_click=call(ref("", screen), "OnClosePressed"), text="X")),
             ]),
             ui("Loading", stretch(),
                [comp("Platform.CanvasGroup", m_Alpha=0.0), image(color(0, 0, 0, 0.7))],

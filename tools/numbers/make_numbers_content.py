@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (TEXT, clip_doc, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, write_bytes, write_speech)
@@ -320,7 +321,7 @@ def view():
                                              m_BlocksRaycasts=False),
                                         image(color(0.1, 0.1, 0.2, 0.8), raycast=False)],
                  active=False)
-    write_common("UI/NumbersView.prefab", ui("NumbersView", stretch(), [
+    write_common("UI/NumbersView.prefab", back_key(ui("NumbersView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp(NS + "NumbersViewInformer",
              _navigationPanel=ref("LevelStrip", "Velmoor.App.NavigationPanel"),
@@ -331,7 +332,7 @@ def view():
                text="<", text_size=120),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 def dot_settings(state, background, label, shadow):

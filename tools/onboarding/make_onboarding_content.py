@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"
 
 from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stretch, ui,  # noqa: E402
                                 write)
+from make_shell_content import back_key  # noqa: E402
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
 Q = "Velmoor.Onboarding."
@@ -248,8 +249,8 @@ def view(name, portrait):
         image(color(0.98, 0.95, 0.88))], [
         ui("Pages", stretch(), children=page_nodes),
         continue_button,
-        button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "<"),
-        button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "x"),
+        back_key(button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "<")),
+        back_key(button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "x")),
         ui("PageCounter", rect((400, 120), (0, 800)),
            [label("", 70, color(0.4, 0.4, 0.5)),
             comp(Q + "OnBoardingPageCounter",
@@ -517,9 +518,9 @@ def personalization_view():
                                                                         False) + [
         text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
                     [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
-        text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
+        back_key(text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
                     [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75),
-                    extra=[shown_when("ProgressStep", context, 0, check="Greater")]),
+                    extra=[shown_when("ProgressStep", context, 0, check="Greater")])),
     ]))
 
 

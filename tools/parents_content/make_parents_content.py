@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
-from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
-                                label, rect, ref, stretch, ui, v2, write)
+from make_shell_content import (back_key, button, call, color, comp, confirm_view,  # noqa: E402
+                                image, label, rect, ref, stretch, ui, v2, write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
 GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
@@ -66,15 +66,17 @@ def gate_view(name, panel_size, columns):
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
                call(root, "OnCloseButtonClicked"), text="x"),
     ])
+    back_key(panel, "Close")
     panel["children"][0]["components"].append(localized("Panel/Title"))
     panel["children"][1]["components"].append(localized("Panel/Description"))
     write(f"Resources/Prefabs/UI/{name}.prefab.json", {
         "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
-        "components": [{"type": GATE, "fields": {
-            "_minAnswer": 5,
-            "_maxAnswer": 19,
+        "components": [{"type": "Quarn.Engine.UI.BackKeyButton"}, {"type": GATE, "fields": {
+            # Two-digit sums only ("14 + 17"), which a young child cannot work out.
+            "_minAnswer": 20,
+            "_maxAnswer": 50,
             "_questText": ref("Panel/Question", TEXT),
             "_answerTextHiden": ref("Panel/AnswerHidden", TEXT),
             "_answerTextShown": ref("Panel/AnswerShown", TEXT),
@@ -193,8 +195,8 @@ def login_view(name, size, policy=True, dont_auto_close=False):
     root = ref("", LOGIN)
     w, h = size
     window = ui("Window", rect(size), [], [
-        sign_pane(root, w, h, policy),
-        code_pane(w, h),
+        back_key(sign_pane(root, w, h, policy), "Close"),
+        back_key(code_pane(w, h), "Return"),
         ui("Loading", rect(size), [image(color(0.98, 0.95, 0.86))],
            [ui("Label", stretch(), [label("Loading your account…", 34, color(0.3, 0.3, 0.4))])],
            active=False),
@@ -289,6 +291,8 @@ def rate_us_feedback_view():
 # tools/text_table); the other languages show the English text until translated.
 TEXTS = [
     ("Account_UserId_Copied", "User ID copied"),
+    # The account window's id label; the window puts the id in place of {0}.
+    ("Account_UserId_Label", "UserID: {0}"),
     ("Email_Copied", "E-mail address copied"),
     ("ParentalGate_RateUs_Title", "Do you like the app?"),
     ("ParentalGate_RateUs_Description", "Ask a grown-up to rate it"),
@@ -496,8 +500,8 @@ def screen(path, background, view, children):
 
 def close_button(root):
     w, h = SCREEN
-    return button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
-                  call(root, "OnClosePressed"), text="x")
+    return back_key(button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)),
+                           color(0.55, 0.55, 0.6), call(root, "OnClosePressed"), text="x"))
 
 
 def localized_label(path, text_size, c=color(0.2, 0.2, 0.3)):

@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import node, sprite, tone, wav_bytes, write_bytes  # noqa: E402
 from make_alphabet_content import write_speech  # noqa: E402
@@ -354,7 +355,7 @@ def view():
         button("RetryButton", rect((260, 260)), color(0.95, 0.6, 0.2), text="\u21bb",
                text_size=150)], active=False)
     sound = lambda name: common_asset("Sounds/%s.wav" % name)
-    write_common("UI/PuzzleView.prefab", ui("PuzzleView", stretch(), [
+    write_common("UI/PuzzleView.prefab", back_key(ui("PuzzleView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp("Platform.AudioSource", playOnAwake=False),
         comp(NS + "PuzzleViewInformer",
@@ -396,7 +397,7 @@ def view():
                text="<", text_size=120),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 # ---- the level bundles --------------------------------------------------------------------------

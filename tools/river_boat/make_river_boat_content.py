@@ -21,6 +21,7 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
@@ -271,14 +272,23 @@ def materials():
 # ---- the screen ---------------------------------------------------------------------------------
 
 def hand(name):
+    """The drag tutorial's hand: a sprite the UI camera draws (its world is ten units high) as it
+    flies with the cargo's silhouette."""
     return node(name, (0, 0, 0), [], [
-        sprite("Palm", (60, 60), color(1.0, 0.85, 0.7), order=40, shape="Circle", layer="UI")],
-        layer="UI")
+        sprite("Palm", (1.3, 1.3), color(1.0, 0.85, 0.7), order=40, shape="Circle", layer="UI"),
+        sprite("Finger", (0.4, 0.9), color(1.0, 0.85, 0.7), (0.0, 0.75, 0), order=40,
+               layer="UI")], layer="UI")
+
+
+def go_hand(name):
+    """The hand over the go button: a picture of the button's canvas, placed on the button."""
+    return ui(name, rect((150, 150), (-40, 150)), [image(color(1.0, 0.85, 0.7), raycast=False)],
+              [ui("Finger", rect((45, 110), (0, 110)), [image(color(1.0, 0.85, 0.7), raycast=False)])])
 
 
 def view():
     group = "Platform.CanvasGroup"
-    write_bundle_file("UI/BambooView.prefab.json", ui("BambooView", stretch(), [
+    write_bundle_file("UI/BambooView.prefab.json", back_key(back_key(ui("BambooView", stretch(), [
         comp(NS + "BambooViewInformer",
              BackButton=ref("Standard/BackButton", "AdvancedButton"),
              HelpButton=ref("Standard/HelpButton", "AdvancedButton"),
@@ -317,8 +327,8 @@ def view():
             button("ExitButton", rect((300, 200), (220, 0)), color(0.92, 0.34, 0.34),
                    text="Exit", text_size=60),
         ], active=False),
-        ui("Templates", stretch(), [], [hand("HandHint"), hand("DragHandHint")], active=False),
-    ]))
+        ui("Templates", stretch(), [], [go_hand("HandHint"), hand("DragHandHint")], active=False),
+    ]), "Standard/BackButton"), "EndGamePanel/ExitButton"))
 
 
 def main():

@@ -173,7 +173,7 @@ def view(kit):
                   [kit.image(c(1.0, 0.9, 0.75), raycast=False)],
                   [kit.ui("Finger", kit.rect((30, 70), (0, 60)),
                           [kit.image(c(1.0, 0.9, 0.75), raycast=False)])], active=False)
-    return kit.ui("ZorbitFlightView", kit.stretch(), [
+    return kit.back_key(kit.ui("ZorbitFlightView", kit.stretch(), [
         kit.comp(NS + "ZorbitFlightViewInformer",
                  Fact=kit.ref("Top/FactHolder/FactPicture", "Platform.SkeletonGraphic"),
                  SwipeComponent=kit.ref("SwipeArea", NS + "ZorbitFlightSwipeComponent"),
@@ -193,7 +193,7 @@ def view(kit):
                    c(0.92, 0.35, 0.3), on_click=kit.call(root, "OnCloseButtonClicked"),
                    text="x", text_size=64),
         hand,
-    ])
+    ]), "CloseButton")
 
 
 def documents(kit):

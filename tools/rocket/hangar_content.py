@@ -226,7 +226,7 @@ def hangar_view(kit):
             kit.comp(NS + "ZorbitScrollController", Target=kit.ref(""), Action=action,
                      MaxInertiaSpeed=15.0, IntertiaSpeedModifier=1.0, InertiaFadeTime=1.0,
                      DragSensitivity=0.01)])
-    return kit.ui("ZorbitHangarView", kit.stretch(), [
+    return kit.back_key(kit.ui("ZorbitHangarView", kit.stretch(), [
         kit.comp(NS + "ZorbitHangarViewInformer",
                  GoBtn=kit.ref("GoButton"), CancelBtn=kit.ref("CancelButton"),
                  HandHelpAnimator=kit.ref("HelpHand"), GoBtnClipSound=kit.asset(clip("Go")))], [
@@ -244,7 +244,7 @@ def hangar_view(kit):
         kit.button("CloseButton", kit.rect((150, 150), (120, -120), (0, 1)), c(0.92, 0.35, 0.3),
                    on_click=kit.call(root, "OnCloseButtonClicked"), text="x", text_size=72),
         hand,
-    ])
+    ]), "CloseButton")
 
 
 # ---- launching ----------------------------------------------------------------------------------
@@ -352,10 +352,12 @@ def landing(kit):
 def landing_view(kit):
     c = kit.color
     root = kit.ref("", NS + "ZorbitLandingViewInformer")
-    close = kit.button("CloseButton", kit.rect((240, 240), (0, 260), (0.5, 0)),
+    # In the lower right corner, clear of the rocket that lands in the middle.
+    close = kit.button("CloseButton", kit.rect((220, 220), (-180, 180), (1, 0)),
                        c(0.3, 0.8, 0.45), on_click=kit.call(root, "OnCloseButtonClicked"),
                        text="ok", text_size=90)
     close["active"] = False
+    kit.back_key(close)
     return kit.ui("ZorbitLandingView", kit.stretch(), [
         kit.comp(NS + "ZorbitLandingViewInformer", CloseBtn=kit.ref("CloseButton"))], [close])
 

@@ -33,6 +33,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
+from make_shell_content import back_key  # noqa: E402
 from make_alphabet_content import (SOUND, clip_doc, curve, node, sprite, text,  # noqa: E402
                                    tone, trigger_state, v3, write_bytes, write_speech)
 
@@ -154,6 +155,7 @@ class Kit:
                                                staticmethod(image), staticmethod(label))
     rect, ref, stretch, ui = staticmethod(rect), staticmethod(ref), staticmethod(stretch), \
         staticmethod(ui)
+    back_key = staticmethod(back_key)
     clip_doc, curve, node, sprite, text = (staticmethod(clip_doc), staticmethod(curve),
                                            staticmethod(node), staticmethod(sprite),
                                            staticmethod(text))

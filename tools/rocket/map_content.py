@@ -279,13 +279,13 @@ def map_informer(kit):
 def map_view(kit):
     """The touch window over the whole screen (it takes every finger) with the close button."""
     view_type = NS + "ZorbitMapViewInformer"
-    return kit.ui("ZorbitMapView", kit.stretch(), [
+    return kit.back_key(kit.ui("ZorbitMapView", kit.stretch(), [
         kit.image(kit.color(0, 0, 0, 0.0)),
         kit.comp(view_type, dragThresold=20, longClickLength=1.0)], [
         kit.button("CloseButton", kit.rect((150, 150), (110, -110), (0, 1)),
                    kit.color(0.95, 0.4, 0.35),
                    on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"), text="X",
-                   text_size=64)])
+                   text_size=64)]), "CloseButton")
 
 
 # ---- what make_rocket_content asks --------------------------------------------------------------

@@ -28,6 +28,7 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402,F401
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
@@ -265,7 +266,7 @@ def candy_item():
 
 def screen(world_content):
     candy_sound = Kit.asset(world_content.sound_file("Candy"))
-    write_bundle_file("UI/Screens/GameView.prefab.json", ui("GameView", stretch(), [
+    write_bundle_file("UI/Screens/GameView.prefab.json", back_key(ui("GameView", stretch(), [
         comp(SCREEN, Bell=ref("Bell"), RestartButton=ref("RestartButton"),
              candyItemsContainer=ref("Candies", "Platform.RectTransform"),
              candyItemPrefab=Kit.asset(CANDY_ITEM), DragTipViewportX=0.5, candiesDelay=0.05,
@@ -285,7 +286,7 @@ def screen(world_content):
         ui("Candies", rect((900, 100), (0, -70), (0.5, 1)), [
             comp("Platform.HorizontalLayoutGroup", m_Spacing=10.0, m_ChildAlignment="MiddleCenter",
                  m_ChildControlWidth=False, m_ChildControlHeight=False)]),
-    ]))
+    ]), "BackButton"))
 
 
 def level_complete_window():

@@ -353,7 +353,9 @@ def train(kit):
 def station(kit):
     """The station platform and its clock (hands turned to the device's time)."""
     return root(kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
-        kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-20),
+        # Below the earth it stands on: a cargo waiting on it is sorted just above the earth it
+        # touches, and so shows in front of the platform.
+        kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-51),
         kit.sprite("House", (4.0, 3.0), "#F2994A", (-6.0, -0.5, 1), order=-30),
         kit.sprite("Roof", (4.6, 0.6), "#9B51E0", (-6.0, 1.2, 1), order=-29),
         kit.node("Clock", (-6.0, 2.3, 1), [

@@ -81,6 +81,16 @@ def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extr
     return ui(name, rect_values, components + list(extra), kids)
 
 
+def back_key(node, path=""):
+    """Makes the button at `path` (names from `node` down, "" for node itself) its screen's back
+    button: the platform's back key (the desktop's Escape) presses it. Returns node."""
+    target = node
+    for part in filter(None, path.split("/")):
+        target = next(child for child in target.get("children", []) if child["name"] == part)
+    target.setdefault("components", []).append({"type": "Quarn.Engine.UI.BackKeyButton"})
+    return node
+
+
 # ---- configuration ----------------------------------------------------------------------------
 
 def configuration():
@@ -131,6 +141,9 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
                call(root, "OnCloseButtonClicked"), text="x"),
     ])
+    # The back key closes the window; without a close button shown it is held here, so it does
+    # not reach the screen beneath.
+    back_key(panel, "Close")
     # The confirm button's label is localised.
     confirm = panel["children"][3]
     confirm["children"][0]["components"].append(
@@ -140,7 +153,7 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
         "name": os.path.basename(path).split(".")[0],
         "layer": "UI",
         "rectTransform": stretch(),
-        "components": [{"type": informer, "fields": {
+        "components": [{"type": "Quarn.Engine.UI.BackKeyButton"}, {"type": informer, "fields": {
             "_currentCaptionText": ref("Panel/Caption", "Platform.RichTextUI"),
             "_currentMessageText": ref("Panel/Message", "Platform.RichTextUI"),
             "_iconPanel": ref("Panel/IconPanel"),
@@ -388,8 +401,8 @@ def new_version_view():
                [label("A new version is available", 110, color(0.2, 0.16, 0.4))]),
             button("Store", rect((800, 240), (0, -400)), color(1, 1, 1),
                    call(root, "OnStoreBtnClockedHandler")),
-            button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
-                   call(root, "OnCloseButtonClicked"), text="x", text_size=90)])]))
+            back_key(button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
+                   call(root, "OnCloseButtonClicked"), text="x", text_size=90))])]))
 
 
 # ---- the language choice window -------------------------------------------------------------
@@ -400,7 +413,7 @@ def language_select_view():
     informer = "Velmoor.App.LanguageSelectViewInformer"
     item = "Velmoor.App.LanguageSelectItemInformer"
     localized = "Quarn.Engine.Localization.LocalizedRichText"
-    write("Resources/UI/Views/LanguageSelectViewNew.prefab.json", ui(
+    write("Resources/UI/Views/LanguageSelectViewNew.prefab.json", back_key(ui(
         "LanguageSelectViewNew", stretch(),
         [comp(informer, BackButton=ref("BackButton", "AdvancedButton"),
               ItemTemplate=ref("ItemTemplate"),
@@ -433,7 +446,7 @@ def language_select_view():
                 [label("", 60, color(0.2, 0.16, 0.4)),
                  comp(localized, _targetText=ref("ItemTemplate/Name", "Platform.RichTextUI"))])],
             active=False),
-        ]))
+        ]), "BackButton"))
 
 
 # ---- the entry scene --------------------------------------------------------------------------

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
 from video_player_view import player_view  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 
 VIEW = "Velmoor.Video.VideoSelectionViewInformer"
 CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
@@ -205,7 +206,8 @@ def selection_view(module):
                       comp(LOCALIZED, _targetText=ref("Selection/Description", TEXT))])
     close = button("CloseButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                    on_click=call(ref("", VIEW), "OnClosePressed"), text="X", text_size=120)
-    selection = ui("Selection", stretch(), [], [title, description, carousel, close])
+    selection = back_key(ui("Selection", stretch(), [], [title, description, carousel, close]),
+                         "CloseButton")
     # The theater area starts shown: the view's first ShowSelectionScreen swaps it for the
     # carousel and centres the best episode.
     theater = ui("Theater", stretch(), [], [player_view("PlayerView", path="Theater/PlayerView")])

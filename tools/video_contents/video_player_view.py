@@ -23,6 +23,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 
 from make_shell_content import color, comp, image, label, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 
 VIEW = "Velmoor.Video.VideoPlayerView"
 SUBTITLE_PLAYER = "Velmoor.Video.SubtitlePlayer"
@@ -97,7 +98,7 @@ def player_view(name="VideoUIView", path="", rect_values=None):
     loading_text = ui("Label", stretch(), [label("Loading", 110),
                                            comp(LOCALIZED, _key="Loading",
                                                 _targetText=ref(at("Loading/Label"), TEXT))])
-    return ui(name, rect_values or stretch(), [
+    return back_key(ui(name, rect_values or stretch(), [
         comp(VIEW,
              _videoPlayer=ref(at("Screen"), "Platform.VideoPlayer"),
              _pauseBtn=ref(at("PauseButton"), "Platform.Button"),
@@ -148,4 +149,4 @@ def player_view(name="VideoUIView", path="", rect_values=None):
                                   comp("Velmoor.App.FadingViewHandler",
                                        LoadingCanvas=ref(at("Loading"), "Platform.CanvasGroup")),
                                   image(color(0, 0, 0, 0.7))], [loading_text]),
-    ])
+    ]), "BackButton")

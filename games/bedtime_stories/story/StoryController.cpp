@@ -270,6 +270,7 @@ void StoryController::GoNextPage() {
   _endReached = true;
   FadeOutSounds();
   if (_viewController) _viewController->SetEndState();
+  Platform::Debug::Log("The end: again or menu");
 }
 
 // ---- narration ----------------------------------------------------------------------------
@@ -362,6 +363,7 @@ void StoryController::RunForkStep(ForkStatus status, float time) {
       _forkPageStatus = ForkStatus::Waiting;
       _pageController->DoGrayRightSide(false, {});
       PlayLocalizedSound(std::string(), time);
+      Platform::Debug::Log("Fork: the child's turn");
       break;
     case ForkStatus::Waiting:
       _forkPageStatus = ForkStatus::Question;
@@ -504,11 +506,13 @@ void StoryController::OnHomeAction() {
 }
 
 void StoryController::OnForceHomeAction() {
+  Platform::Debug::Log("Menu from the end");
   DeleteProgress();
   exited_.Raise(_endReached);
 }
 
 void StoryController::OnReplayAction() {
+  Platform::Debug::Log("The story again");
   _currentPageIndex = 0;
   DeleteProgress();
   StartStory();

@@ -196,6 +196,30 @@ TEST_F(InputScriptPlayerTest, ATextLoggedBeforeTheWaitsTimeCountsOnlyForTheNextW
   EXPECT_EQ(At(5.0f).first, std::vector<std::string>{"end.png"});
 }
 
+TEST_F(InputScriptPlayerTest, ATextLoggedWhileTheWaitBeforeRunsOutItsTimeIsNotLost) {
+  // Both texts come in the same frame, before the first wait's time is up.
+  Play("1 wait first\n0 wait second\n0 screenshot end.png\n");
+  player_->Logged("the first one");
+  player_->Logged("then the second");
+  At(0.5f);
+  At(1.0f);
+  EXPECT_EQ(At(1.1f).first, std::vector<std::string>{"end.png"});
+  EXPECT_TRUE(player_->Unfinished().empty());
+}
+
+TEST_F(InputScriptPlayerTest, ASeenTextCountsWhenItCameBeforeTheWaitsAboveIt) {
+  // The download ends before the menu shows; the menu's wait still comes first.
+  Play("0 wait menu shown\n0 seen download done\n0 wait level loaded\n0 screenshot end.png\n");
+  player_->Logged("download done");
+  player_->Logged("menu shown");
+  At(0.1f);
+  At(0.2f);
+  EXPECT_EQ(player_->Unfinished().front(),
+            "the run ended while the script waited for 'level loaded' (line 3)");
+  player_->Logged("level loaded");
+  EXPECT_EQ(At(0.3f).first, std::vector<std::string>{"end.png"});
+}
+
 TEST(InputScript, MissingFileIsAnIoError) {
   EXPECT_THROW(InputScript::Load("/nonexistent/taps.txt"), Base::IOException);
 }

@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
@@ -27,6 +28,7 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/backend/account/FunvaleAccount.h"
+#include "shell/content/GameContentId.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/LocalizedHintController.h"
@@ -269,6 +271,22 @@ TEST_F(MenuTrainTest, TheFirstReadyWagonTakesTheMenusOneNotification) {
 
 namespace Velmoor::App::MainMenu::Testing {
 namespace {
+
+TEST_F(MenuTrainTest, EveryWagonsNameStaysOnItsBody) {
+  for (const GameContentId id :
+       {GameContentId::BedtimeStories, GameContentId::Numbers, GameContentId::Classroom}) {
+    const auto wagon = train->WagonOf(id);
+    ASSERT_TRUE(wagon);
+    const auto caption = wagon->Transform()->Find("Caption");
+    const auto body = wagon->Transform()->Find("Body");
+    ASSERT_TRUE(caption && body);
+    const float text =
+        caption->GameObject()->GetComponent<Platform::RichTextWorld>()->TextBounds().Size().x;
+    const float width = body->GameObject()->GetComponent<Platform::SpriteRenderer>()->Size().x;
+    EXPECT_GT(text, 0.0f) << GameContentIds::Name(id);
+    EXPECT_LE(text, width) << GameContentIds::Name(id);
+  }
+}
 
 TEST_F(MenuTrainTest, ALocalizedCaptionShowsItsTextInACloudSizedToIt) {
   const auto wagon = train->WagonOf(GameContentId::Numbers);

@@ -2,10 +2,10 @@
 // (content/Server/Videos/): each episode in every quality as an MP4 file (H.264 numbered frames,
 // an AAC tone) and the SubRip file of episode 1; and the classroom's lesson clip under
 // "Classroom/" at the addresses its video level names (360, 540 and 720 lines, English
-// subtitles). The output is the same byte for byte on every run: bit-exact flags, one encoder
-// thread, no dates or version strings in the files. A video already in the folder is kept: the
-// encoder's bytes can differ between processors (one clip did), so to change the videos delete
-// them first.
+// subtitles); and the parents' lectures under "Common/Video/Nestora/" (SD). The output is the same
+// byte for byte on every run: bit-exact flags, one encoder thread, no dates or version strings in
+// the files. A video already in the folder is kept: the encoder's bytes can differ between
+// processors (one clip did), so to change the videos delete them first.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,9 +16,11 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -235,6 +237,18 @@ void WriteClassroomClips(const std::filesystem::path& folder) {
   if (!subtitles.flush()) throw std::runtime_error("cannot write " + subtitlesFile);
 }
 
+// The parents' lectures, one short clip each under the lecture folder the app's environment
+// names ("Common/Video/Nestora/"), at the file names of "Configs/nq-lectures".
+constexpr Episode kLectureClips[] = {{6, 6, 392.0, 58, 92, 124}, {7, 6, 349.23, 96, 70, 40}};
+constexpr const char* kLectureFiles[] = {"reading_together.mp4", "counting_games.mp4"};
+
+void WriteLectureClips(const std::filesystem::path& folder) {
+  const std::filesystem::path lectures = folder / "Common" / "Video" / "Nestora";
+  std::filesystem::create_directories(lectures);
+  for (std::size_t i = 0; i < std::size(kLectureClips); ++i)
+    WriteVideo(lectures / kLectureFiles[i], kLectureClips[i], Qualities()[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -253,6 +267,7 @@ int main(int argc, char** argv) {
     subtitles << EpisodeOneSubtitles();
     if (!subtitles.flush()) throw std::runtime_error("cannot write episode1.srt");
     WriteClassroomClips(folder);
+    WriteLectureClips(folder);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "funvale_test_episodes: %s\n", error.what());
     return 1;
