@@ -175,9 +175,11 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
   const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   // The level's state was entered and left for the menu, as the script's checks name them.
-  for (const std::string& text : run.first.logged)
-    if (text.starts_with("Changing state"))
+  for (const std::string& text : run.first.logged) {
+    if (text.starts_with("Changing state")) {
       EXPECT_NE(output.find(text), std::string::npos) << "the last start did not log: " << text;
+    }
+  }
   for (const char* text : kNotAfterKills)
     EXPECT_EQ(output.find(text), std::string::npos) << "the last start logged: " << text;
   std::vector<std::string> problems;

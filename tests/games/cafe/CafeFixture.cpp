@@ -10,6 +10,7 @@
 #include "games/cafe/CafeGameData.h"
 #include "games/cafe/CookingIngredient.h"
 #include "games/cafe/flow/CafeInformer.h"
+#include "games/cafe/flow/CafeViewController.h"
 #include "games/cafe/flow/CafeViewInformer.h"
 #include "games/cafe/flow/CookingCafeState.h"
 #include "games/cafe/flow/FeedingCafeState.h"

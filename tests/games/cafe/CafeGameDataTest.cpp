@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/cafe/CafeGameData.h"
+#include "games/cafe/CookingIngredient.h"
 #include "games/cafe/Meal.h"
 #include "platform/assets/ScriptableObject.h"
 #include "tests/games/cafe/CafeFixture.h"

@@ -11,6 +11,7 @@
 #include "games/cafe/flow/FeedingCafeState.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/games/cafe/play/CafePlayFixture.h"
 

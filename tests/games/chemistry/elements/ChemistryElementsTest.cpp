@@ -623,7 +623,9 @@ TEST_F(CalciumTest, TheDischargeWaitsForAFullCalcificationWithTheCalciumInTheWat
 TEST_F(CalciumTest, TheDischargeFadesTheReleaseSoundWithTheWaterLevel) {
   const auto sound = [&](const char* name) {
     const auto object = Place(name, tank->GameObject());
-    object->AddComponent<Platform::AudioSource>();
+    const auto source = object->AddComponent<Platform::AudioSource>();
+    source->SetClip(Platform::AudioClip::Create(name, 8000 * 10, 1, 8000));
+    source->SetLoop(true);
     return object->AddComponent<BlendableVolumeChanger>();
   };
   tank->_releaseWaterSound = sound("Release");

@@ -25,6 +25,7 @@
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "shell/app/widgets/tutorial/TutorialArrowWithHand.h"
 #include "shell/app/widgets/word/DividedWordInformer.h"
 #include "tests/shell/app/TestModules.h"
 
