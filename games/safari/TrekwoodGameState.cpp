@@ -1,5 +1,6 @@
 #include "games/safari/TrekwoodGameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -20,8 +21,10 @@
 #include "games/safari/flow/SafariGameManager.h"
 #include "games/safari/flow/SafariGameScreen.h"
 #include "games/safari/kit/EventsManager.h"
+#include "games/safari/kit/GUIDStorage.h"
 #include "games/safari/kit/InterfaceManager.h"
 #include "games/safari/world/LocationData.h"
+#include "games/safari/world/SafariObjectData.h"
 #include "games/safari/world/SafariLocationController.h"
 #include "games/safari/world/TriggeredObjectController.h"
 #include "platform/engine/Application.h"
@@ -230,9 +233,41 @@ void TrekwoodGameState::OnGameStateDataLoaded(const std::shared_ptr<SafariStateD
   ApplyGameState(data);
 }
 
-void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& data) {
+namespace {
+
+// Whether every object the saved location names is in the scene: the placed objects by their
+// GUIDs, every parent by its GUID or as an object the save spawns itself. A save written for
+// other objects (or one cut off while the level was being stored) cannot resume its level.
+bool SaveFitsTheScene(const LocationData& location) {
+  const Platform::Ref<GUIDStorage> registry = GUIDStorage::Current();
+  if (!location.Objects) return true;
+  std::vector<std::string> spawned;
+  for (const auto& object : *location.Objects)
+    if (object && object->IsSpawned && object->GUID) spawned.push_back(*object->GUID);
+  for (const auto& object : *location.Objects) {
+    if (!object) continue;
+    if (!object->IsSpawned && object->GUID && !registry->Contains(*object->GUID)) return false;
+    if (object->ParentGUID && !registry->Contains(*object->ParentGUID) &&
+        std::find(spawned.begin(), spawned.end(), *object->ParentGUID) == spawned.end())
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& loaded) {
   SafariGameManager::Current()->StartUp();
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
+  std::shared_ptr<SafariStateData> data = loaded;
+  if (data && data->LocationData && !SaveFitsTheScene(*data->LocationData)) {
+    // The child's progress stays; the level it was in starts from its beginning.
+    LogUtil::LogError(*this, "The safari save names objects the location does not have; the level "
+                             "starts afresh");
+    data = std::make_shared<SafariStateData>(*data);
+    data->StateGUID.reset();
+    data->LocationData = nullptr;
+  }
   if (data && child && _locationController) {
     child->currentSetID = data->DifficultySetIndex;
     child->currentLevelID = data->Level;

@@ -5,10 +5,11 @@ stamp step, stroke limit and the mini-game weights, and the music volumes), its 
 the common bundle "alphabet-content" (the common configuration and every template it names:
 camera, view with back and reset buttons and the level strip, letter label, rope with its
 animator, background, crane, guess-the-letter and guess-the-syllables, help hand, the sounds and
-the materials) and one level bundle per letter, "alphabet-<letter>-loc-english", holding the
-letter's level, its voice lines (spoken by espeak-ng here, so the app needs no speech
-synthesiser), its objects as skeleton stand-ins drawn by code and, for most letters, the tracing
-template whose strokes are straight segments. Writes only its own files, the same bytes on every
+the materials) and two bundles per letter: the header "alphabet-<letter>-loc-english" holding the
+letter's level, which comes with the game, and its content "alphabet-level-<letter>-content-loc-
+english", fetched when the letter is opened: its voice lines (spoken by espeak-ng here, so the app
+needs no speech synthesiser), its objects as skeleton stand-ins drawn by code and, for most
+letters, the tracing template whose strokes are straight segments. Writes only its own files, the same bytes on every
 run. Run from the repository root; the output is committed, so a build needs no Python."""
 
 import math
@@ -153,8 +154,16 @@ def common_reference(name):
     return {"_path": common_path(name), "_bundleName": BUNDLE}
 
 
-def level_bundle(letter):
+def header_bundle(letter):
+    """The letter's header: its level asset alone, which comes with the game (the state lists the
+    levels of the headers on the device when it starts)."""
     return "alphabet-%s-loc-%s" % (letter.lower(), LANGUAGE.lower())
+
+
+def level_bundle(letter):
+    """The letter's content (voices, objects, tracing template): the header's dependency, fetched
+    when the letter is opened."""
+    return "alphabet-level-%s-content-loc-%s" % (letter.lower(), LANGUAGE.lower())
 
 
 def level_folder(letter):
@@ -192,9 +201,10 @@ def descriptor():
             "_id": 3, "_analyticName": "Alphabet", "_bundleBaseName": "alphabet",
             "_serverSaveName": "Alphabet", "_saveFileName": "alphabet.json",
             "_contentBundleName": BUNDLE,
-            # The letters come with the wagon: the state builds its level list from the levels
-            # of the bundles on the device when it starts.
-            "_additionalContentBundleNames": [level_bundle(letter) for letter, _, _ in LETTERS],
+            # The letters' headers come with the wagon: the state builds its level list from
+            # the levels of the bundles on the device when it starts; a letter's content waits
+            # for the letter.
+            "_additionalContentBundleNames": [header_bundle(letter) for letter, _, _ in LETTERS],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonAlphabet.prefab",
                                 "_bundleName": "main-menu"},
             "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2D9CDB",
@@ -204,10 +214,10 @@ def descriptor():
                 "_lineMaterial": {"asset": "Alphabet/StrokeMaterial"},
                 "_meshPointStep": 0.15,
                 "_maxLinesCountPerLayer": 1000,
-                # Tracing wherever the letter has a template (the crane builds the others);
-                # the object mini-games half and half.
+                # Tracing and the crane half and half (a letter without a tracing template
+                # always gets the crane); the object mini-games half and half.
                 "_startMinigameWeights": [{"Minigame": DRAW_LETTER, "Weight": 1.0},
-                                          {"Minigame": CRANE, "Weight": 0.0}],
+                                          {"Minigame": CRANE, "Weight": 1.0}],
                 "_objectMinigameWeights": [{"Minigame": GUESS_FIRST_LETTER, "Weight": 1.0},
                                            {"Minigame": GUESS_SYLLABLE, "Weight": 1.0}]},
             "_localizedMusicVolumes": {"_defaultVolume": 0.6,
@@ -863,6 +873,7 @@ def level(index, letter, objects, layers):
     bundle = level_bundle(letter)
     folder = "Bundles/%s/%s" % (bundle, level_folder(letter))
     write(folder.replace(level_folder(letter), "") + ".bundle.json", {})
+    write("Bundles/%s/.bundle.json" % header_bundle(letter), {"dependencies": [bundle]})
     lines = {"Hello": "Hello! Let's learn the letter %s." % letter,
              "Letter": "This is the letter %s." % letter,
              "Final": "Well done! Now find the pictures."}
@@ -895,7 +906,8 @@ def level(index, letter, objects, layers):
         "_drawingReference": drawing_template(letter, layers) if layers else
                              {"_path": "", "_bundleName": ""},
     }
-    write(folder + "%sLevel.asset.json" % letter, {"type": NS + "AlphabetLevel", "fields": fields})
+    write("Bundles/%s/%s%sLevel.asset.json" % (header_bundle(letter), level_folder(letter), letter),
+          {"type": NS + "AlphabetLevel", "fields": fields})
 
 
 def main():

@@ -289,10 +289,40 @@ GUEST_VOICE_EVENTS = {"Hello": (0.2, "Hello"), "GoodAppetit": (0.1, "GoodAppetit
                       "ThankYou": (0.1, "ThankYou"), "Yummy": (0.1, "Cool")}
 
 
+# The dirt around the mouth by the float "dirty" (the feeding view sets it by bites over its
+# most): (state, lowest dirty, highest, the smudge's scale; 0 hides it).
+DIRT_STEPS = [("Clean", -1.0, 0.1, 0.0), ("Dirt1", 0.1, 0.3, 0.55), ("Dirt2", 0.3, 0.5, 0.7),
+              ("Dirt3", 0.5, 0.7, 0.85), ("Dirt4", 0.7, 0.9, 1.0), ("Dirt5", 0.9, 2.0, 1.15)]
+
+
+def dirt_layer():
+    """A second layer shows the dirt: a state per band of "dirty", each holding the smudge's
+    scale (and hiding it when clean); any state moves to the band the value is in."""
+    def clip(state, scale):
+        keys = [[0.0, 1.0 if scale > 0 else 0.0], [0.5, 1.0 if scale > 0 else 0.0]]
+        curves = [{"path": "Dirt", "type": "GameObject", "property": "m_IsActive",
+                   "keys": keys}]
+        if scale > 0:
+            curves += [{"path": "Dirt", "type": "Transform", "property": "m_LocalScale." + axis,
+                        "keys": [[0.0, scale], [0.5, scale]]} for axis in ("x", "y")]
+        return {"name": state, "length": 0.5, "wrapMode": "Loop", "curves": curves,
+                "events": []}
+    clips = [clip(state, scale) for state, _low, _high, scale in DIRT_STEPS]
+    layer = {"name": "Dirt", "defaultWeight": 1.0, "defaultState": "Clean",
+             "states": [{"name": state, "motion": state, "transitions": []}
+                        for state, _low, _high, _scale in DIRT_STEPS],
+             "anyStateTransitions": [
+                 {"to": state, "duration": 0.0, "canTransitionToSelf": False,
+                  "conditions": [{"mode": "Greater", "parameter": "dirty", "threshold": low},
+                                 {"mode": "Less", "parameter": "dirty", "threshold": high}]}
+                 for state, low, high, _scale in DIRT_STEPS]}
+    return clips, layer
+
+
 def guest_controller(name):
     """A trigger per animation, the state playing it once and going back to "Idle"; the mouth
     stays open while the bool "IsMouthOpen" holds; "Boring" reads the integer "Action"; the float
-    "dirty" is the dirt on the mouth."""
+    "dirty" is the dirt on the mouth, shown by a layer of its own."""
     lengths = {a["name"]: a["duration"] for a in guest_skeleton("white", "pink")["animations"]}
 
     def clip(state, wrap="Once"):
@@ -317,6 +347,7 @@ def guest_controller(name):
             states.append({"name": trigger, "motion": trigger, "transitions": [back("Away")]})
         else:
             states.append({"name": trigger, "motion": trigger, "transitions": [back()]})
+    dirt_clips, dirt = dirt_layer()
     return {
         "name": "Guest" + name,
         "parameters": ([{"name": t, "type": "Trigger"} for t in GUEST_TRIGGERS] +
@@ -325,12 +356,12 @@ def guest_controller(name):
                         {"name": "dirty", "type": "Float"}]),
         "clips": ([clip("Idle", "Loop"), clip("MouthOpen", "ClampForever"),
                    clip("GoAway", "ClampForever")] +
-                  [clip(t) for t in GUEST_TRIGGERS if t != "GoAway"]),
+                  [clip(t) for t in GUEST_TRIGGERS if t != "GoAway"] + dirt_clips),
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
                     "anyStateTransitions": [
                         {"to": t, "duration": 0.05, "canTransitionToSelf": True,
                          "conditions": [{"mode": "If", "parameter": t}]}
-                        for t in GUEST_TRIGGERS]}]}
+                        for t in GUEST_TRIGGERS]}, dirt]}
 
 
 def guest_path(name):
@@ -340,7 +371,9 @@ def guest_path(name):
 def guest(kit, name):
     """A guest's animator template: the skeleton stand-in with its animator and the triggers
     handler on one object (so that the clips' events reach it), the mouth collider its first 2D
-    collider, and a tap area that tells the cooking view (bound there by the view)."""
+    collider, and the dirt around the mouth (a smudge on the mouth bone, its size set by the
+    animator's dirt layer). The cooking view's own tap area over the guest's place tells it of
+    taps."""
     # Where it stands in the cooking view (the feeding view places it at its own spot).
     return kit.node(name, GUEST_AT, [
         kit.comp("Platform.MeshRenderer", sortingOrder=ORDER_GUEST),
@@ -351,6 +384,13 @@ def guest(kit, name):
         kit.comp(NS + "CafeCharacterAnimationTriggersHandler")], [
         kit.node("Mouth", (0, 1.25, 0), [kit.comp("Platform.CircleCollider2D", radius=0.8,
                                                    isTrigger=True)]),
+        kit.node("Dirt", (0, 1.25, -0.05), [
+            kit.comp("Platform.BoneFollower",
+                     skeletonRenderer=kit.ref("", "Platform.SkeletonAnimator"),
+                     boneName="mouth", followXYPosition=True),
+            kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
+                     drawMode="Sliced", size={"x": 1.1, "y": 0.55}, color="#6D4C41C0",
+                     sortingOrder=ORDER_GUEST + 1)], active=False),
     ])
 
 
@@ -611,7 +651,11 @@ def cooking_view(kit):
         _welcomeSpeech=lines(kit, "_welcomeSpeech")[0],
         **{field: lines(kit, field) for field in MENTOR_LINES if field != "_welcomeSpeech"})
     menu = kit.node("Menu", (0, 0, 0), [], [stand(kit, i, x) for i, x in enumerate(MENU_X)])
-    return kit.node("CookingView", (0, 0, 0), [informer], backgrounds + [
+    # The guest is cloned in at its own place: a tap there is the guest's.
+    guest_tap = kit.node("GuestTap", (GUEST_AT[0], GUEST_AT[1] + 0.6, 0.5), [
+        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 3.4}, isTrigger=True),
+        clickable(kit, view, "OnCharachterClicked")])
+    return kit.node("CookingView", (0, 0, 0), [informer], backgrounds + [guest_tap,
         kit.sprite("Counter", (20, 3.5), "#A1887F", (0, -3.3, 0), order=ORDER_BACK + 1),
         menu, healthfulness_scale(kit), pot(kit), spice(kit, "Oil", -3.0, "#FBC02D"),
         spice(kit, "Salt", 1.4, "#ECEFF1")] + belt(kit) + [

@@ -17,8 +17,8 @@ each in its element's own bundle "chemistry-content-level-<symbol>":
   calcium   "Chemistry/Instruments/CalciumWater.prefab": the tank, crane, valve and discharge
             button of CalciumWaterChemistryMiniGame; a tap on the character jumps it in
             ("CaJump"), its landing calls ReportCalciumInWater, "CaBackToStart" brings it back.
-Calcium's experiment is calcium_content's. The two water instruments and the tank are
-the elements' custom instruments (their level settings' CustomInstruments). The animator
+Calcium has no experiment of its own (make_chemistry_content gives it the bare one). The two
+water instruments and the tank are the elements' custom instruments (their level settings' CustomInstruments). The animator
 controllers and sounds lie beside them in the same bundle; the water levels, the push and the
 calcification show as steps (states chosen by the float parameters). Writes only its own files."""
 

@@ -623,11 +623,15 @@ def phosphorus(kit, element):
             kit.sprite("Wire", (0.12, length), "#5D4037", (0, length / 2, 0), order=4),
             kit.sprite("Spark", (0.5, 0.5), "#FF9800", (0, 0.3, -0.01), order=7, shape="Star",
                        active=False),
+            # A drag that starts on a fuse (the child reaching for it before a match burns)
+            # gets the "not so fast" line; the burning match's own drag passes over it.
             kit.node("Fuse%dCollider" % i, (0, 0, -0.1), [
                 kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
                          drawMode="Sliced", size={"x": 0.4, "y": 0.4}, color="#3E2723",
                          sortingOrder=8),
-                kit.comp("Platform.BoxCollider2D", size={"x": 1.0, "y": 1.0})])]))
+                kit.comp("Platform.BoxCollider2D", size={"x": 1.0, "y": 1.0}),
+                kit.comp(kit.BUTTON, _beginDragEvents=[kit.call(kit.ref("", game),
+                                                                "OnToFastDrag")])])]))
         wires.append({"_collider": kit.ref("Fuses/Fuse%d/Fuse%dCollider" % (i, i),
                                            "Platform.BoxCollider2D"),
                       "_triggerName": "Fuse%d" % i})
@@ -646,6 +650,7 @@ def phosphorus(kit, element):
         kit.comp("Platform.Animator",
                  controller=kit.asset("Animations/PhosphorusFuses.controller", bundle)),
         kit.comp(game, _animator=root_animator,
+                 _notSoFast=kit.asset("Sounds/NotSoFast.asset", bundle),
                  _match=kit.ref("Matches/Match", "Velmoor.Lib.Util.DraggableObject"),
                  _matchBoxAnimator=kit.ref("MatchBox", "Platform.Animator"),
                  _charCollider=kit.ref("Element/Tap", "Platform.BoxCollider2D"),
@@ -715,5 +720,9 @@ def element_documents(kit, element):
         documents = phosphorus_controllers()
         documents[FILES[PHOSPHORUS]] = phosphorus(kit, element)
         documents["Sounds/PetardBang.wav"] = kit.tone(0.3, 150, glide=-0.5)
+        documents["Sounds/NotSoFast.wav"] = kit.Speech("Not so fast! Strike a match first.")
+        documents["Sounds/NotSoFast.asset"] = {"type": kit.SOUND, "fields": {"Data": {
+            "Clip": kit.asset("Sounds/NotSoFast.wav", element.bundle()), "Volume": 1.0,
+            "Delay": 0.0, "IsLooping": False}}}
         return documents
     return {}

@@ -11,15 +11,15 @@ the game's bundles:
                                  experiment, which a first start opens before any other bundle;
   chemistry-content-loc-english  the elements' stories spoken by espeak-ng;
   chemistry-content-level-<sym>  per other element, its experiment, fetched when it is opened.
-An element whose experiment no module writes gets a stand-in: the element in a glass, caught by
-a tap (its ChemistryMiniGameInformer's CommandFinish).
+An element whose experiment no module writes (calcium, which has its water tank in the laboratory
+only) gets the bare experiment host: the element in a glass, caught by a tap (its
+ChemistryMiniGameInformer's CommandFinish).
 
 The rest comes from sibling modules, each owned with its Parts:
   table_content       the element table's view;
   lab_content         the laboratory;
   instrument_content  its four instruments, gold and phosphorus in the laboratory;
   copper_content      copper's experiment (in the game's bundle);
-  calcium_content     calcium's experiment;
   experiment_content  the experiments;
   element_content     calcium's, fluorine's and sodium's parts.
 Each module may have
@@ -64,7 +64,7 @@ EMERGENCE = "Effects/ElementEmergence.prefab"
 BUTTON = "Velmoor.Lib.Util.SimpleDraggableBehaviour"
 # The sibling modules, in the order their documents are written.
 MODULES = ["table_content", "lab_content", "instrument_content", "copper_content",
-           "experiment_content", "element_content", "calcium_content"]
+           "experiment_content", "element_content"]
 # The chemistry camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COPPER = 29

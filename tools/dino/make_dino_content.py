@@ -364,10 +364,14 @@ def egg_controller():
 
 
 def egg():
-    """The egg of the next dinosaur with its tap target (a collider the world camera's ray finds)."""
+    """The egg of the next dinosaur with its tap target (a trigger the world camera's ray finds;
+    it does not bake into the navigation) and its footprint, cut out of the dinosaurs' paths only
+    while the egg is shown."""
     return obj("Egg", EGG_POSITION, [
         comp("Platform.Animator", controller=asset("Animations/Egg.controller")),
-        comp("Platform.BoxCollider", size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0)),
+        comp("Platform.BoxCollider", size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0),
+             isTrigger=True),
+        comp("Platform.NavMeshObstacle", shape=1, size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0)),
         comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")], [
         obj("Shape", (0, 0.0, 0), children=[
             box("Shell", (1.1, 1.5, 1.1), (0, 0.75, 0), "Egg"),
@@ -505,15 +509,15 @@ def world(found):
     eating["enabled"] = False
     eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [eating])
     # "Plane": the ball bounces with its sound on the object of that name. Drags that start on
-    # the ground go to the world camera's drag, which does not move a perspective camera yet.
+    # the ground go to the world camera's drag.
     ground = box("Plane", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True,
                  extra=[comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")])
     # The dinosaurs do not count their contacts with the ground's layer.
     ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
     fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]
-    # Baked at the world's start from every collider of the world: the ground, with the
-    # obstacles, elements and the egg cut out, kept a dinosaur's half-width (its collider is 1.0
-    # by 1.6) clear of them.
+    # Baked at the world's start from every solid collider of the world: the ground, with the
+    # rocks and trees cut out, kept a dinosaur's half-width (its collider is 1.0 by 1.6) clear of
+    # them; the elements and the egg cut theirs out as obstacles while they are shown.
     surface = comp("Platform.NavMeshSurface", collectObjects="Children", agentRadius=0.9)
     return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields), surface], children=[
         camera, eating_camera, ground, obstacles(), location(found),

@@ -141,29 +141,23 @@ def voice_asset(kit, name):
 
 # ---- flight objects -----------------------------------------------------------------------------
 
-def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None, picked=True):
-    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) unless
-    it is not picked, and its look."""
+def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None):
+    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) and its
+    look."""
     half = size / 2.0
     trigger = [kit.comp("Platform.BoxCollider", isTrigger=True, size=kit.v3(size, size, 1.0))]
     return kit.node(name, (0, 0, 0), [
-        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind)]
-        + (trigger if picked else []) + list(extra),
+        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind)] + trigger + list(extra),
         looks if looks is not None else [
             kit.sprite("Look", (size, size), colour, order=20, shape=shape),
             kit.sprite("Glint", (half, half), "#FFFFFF", (-half / 3, half / 3, 0), order=21,
                        shape="Circle")])
 
 
-# A picked object shrinks away at once; a speed zone must stay while the rocket is inside, and a
-# black hole must stay in its line until the jump it starts looks the line up. Both act on the
-# rocket's 2D shape only.
-NOT_PICKED = {"DustCloudBoost", "BlackHoleBoost"}
-
-
+# A speed zone and a black hole act on the rocket's 2D shape (the rocket's pick-up passes them
+# by); their 3D trigger lets the collector take them away once the rocket has passed.
 def boost_object(kit, kind, name, colour, shape):
-    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name),
-                         picked=kind not in NOT_PICKED)
+    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name))
 
 
 def fact_object(kit, planet):

@@ -246,8 +246,11 @@ def scene(world_content):
         ui("Overlay", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False)])
     events = {"name": "EventSystem", "components": [
         comp("Platform.EventSystem"), comp(NS + "StandAloneInputModuleExtended")]}
-    write_bundle_file(SCENE + ".json", node("SafariScene", (0, 0, 0), components,
-                                            list(children) + [interface, events]))
+    # The scene's one collection root: the location's own GUID and every object below it, the
+    # switched-off presents included, are found by the GUID registry.
+    scene_root = node("SafariScene", (0, 0, 0), components, list(children) + [interface, events])
+    scene_root["tag"] = "root"
+    write_bundle_file(SCENE + ".json", scene_root)
 
 
 # ---- the screen, its windows and the hints ------------------------------------------------------

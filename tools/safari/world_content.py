@@ -10,10 +10,11 @@ level_id) returns a level's CarriageTaskSet record. The other generator's Kit su
 references and document helpers. Sounds are made here by code, the same bytes on every run.
 
 What the rest of the scene relies on:
-- The top objects returned by location() carry the tag "root": the object registry collects the
-  GUIDs below them. The scene root itself must not carry it (its GUIDSystem is among the
-  components returned, so that objects parented to the location save their parent), or every
-  GUID would be collected twice.
+- The scene root (make_safari_content's) carries the tag "root", and nothing below it does: the
+  object registry collects every GUID of the root's tree once, the root's own (its GUIDSystem is
+  among the components returned, so that objects parented to the location save their parent)
+  and those of switched-off objects (the presents) included. A switched-off object tagged "root"
+  would not be found as a root at all.
 - A cargo in a container sits at local z -1 there, so that it is found first under the finger.
   Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are carried
   by a dynamic body (weightless, frozen where it is not a carriage): a pinned cargo is
@@ -124,11 +125,6 @@ def audio(kit, name, loop=False):
 
 def guid(kit, value):
     return kit.comp(GUID, _GUID=value)
-
-
-def root(node):
-    node["tag"] = "root"
-    return node
 
 
 def body(kit, kind="Dynamic", gravity=1.0, constraints=None, mass=1.0):
@@ -322,7 +318,7 @@ def train(kit):
     are jointed to, where the first carriage hooks on, and the camera anchor."""
     seat_event = [{"target": kit.ref("TrainContainer/Engine/Seat", SLOT), "method": "FireGlobalEvent",
                    "string": "CharacterInTrain"}]
-    return root(kit.node("TrainContainer", (TRAIN_AT_STATION[0], TRAIN_AT_STATION[1], 0), [
+    return kit.node("TrainContainer", (TRAIN_AT_STATION[0], TRAIN_AT_STATION[1], 0), [
         guid(kit, "safari-train"),
         kit.comp("Velmoor.App.Safari.TrainController",
                  CarriageAnchor=kit.ref("TrainContainer/CarriageAnchor"),
@@ -347,12 +343,12 @@ def train(kit):
         kit.node("TrainDriver", (0, 0, 0), [body(kit, "Kinematic", gravity=0.0)]),
         kit.node("CarriageAnchor", (-2.0, -0.45, 0)),
         kit.node("CamAnchor", CAM_ANCHOR, active=False),
-    ]))
+    ])
 
 
 def station(kit):
     """The station platform and its clock (hands turned to the device's time)."""
-    return root(kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
+    return kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
         # Below the earth it stands on: a cargo waiting on it is sorted just above the earth it
         # touches, and so shows in front of the platform.
         kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-51),
@@ -371,13 +367,13 @@ def station(kit):
         kit.node("FirstRideSign", (5.5, -1.6, 1), [
             kit.comp("Velmoor.App.Safari.LevelDependentObject", availableOn=["0_0"])], [
             kit.sprite("Sign", (0.9, 0.6), "#F2C94C", order=-25)]),
-    ]))
+    ])
 
 
 def port(kit):
     """The quay and the ship that brings the cargo; the elephant waits on the quay for its first
     ride."""
-    return root(kit.node("ShipContainer", SHIP_AT, [
+    return kit.node("ShipContainer", SHIP_AT, [
         guid(kit, "safari-ship"),
         kit.comp("Platform.Animator", controller=kit.asset("Animations/Ship.controller")),
         kit.comp("Velmoor.App.Safari.ShipController",
@@ -386,7 +382,7 @@ def port(kit):
         kit.sprite("Mast", (0.2, 3.0), "#6B3A1E", (0.5, 1.2, 1), order=-11),
         kit.sprite("Sail", (1.8, 2.0), "#FFFFFF", (1.4, 1.4, 1), order=-12),
         kit.node("Deck", (0, 0, 0), [guid(kit, "safari-deck"), box(kit, (5.6, 0.2), (0, -0.1))]),
-    ]))
+    ])
 
 
 def elephant(kit):
@@ -404,7 +400,7 @@ def elephant(kit):
     components[3] = dict(components[3], enabled=False)
     components.append(kit.comp("Platform.Animator",
                                controller=kit.asset("Animations/Elephant.controller")))
-    return root(kit.node("Elephant", ELEPHANT_AT_PORT, components, [
+    return kit.node("Elephant", ELEPHANT_AT_PORT, components, [
         kit.sprite("Body", (2.0, 1.4), "#9E9E9E", (0, 0, 0), order=20, shape="Circle"),
         kit.sprite("Head", (1.0, 1.0), "#A8A8A8", (0.9, 0.4, 0), order=21, shape="Circle"),
         kit.sprite("Trunk", (0.3, 0.9), "#A8A8A8", (1.35, -0.1, 0), order=22),
@@ -413,21 +409,21 @@ def elephant(kit):
         kit.node("Mouth", (1.0, 0.4, 0), [guid(kit, "safari-elephant-mouth"),
                                            box(kit, (1.6, 1.6), trigger=True), mouth]),
         kit.node("BubbleRoot", (-0.6, 1.9, -0.2), active=False),
-    ]))
+    ])
 
 
 def cat(kit):
     size = (0.8, 0.8)
-    return root(kit.node("Cat", CAT_AT, cargo_components(kit, "Cat", "safari-cat", ["cat"], size), [
+    return kit.node("Cat", CAT_AT, cargo_components(kit, "Cat", "safari-cat", ["cat"], size), [
         kit.sprite("Body", (0.8, 0.7), "#F2994A", (0, 0, 0), order=20, shape="Circle"),
         kit.sprite("EarLeft", (0.2, 0.3), "#F2994A", (-0.25, 0.4, 0), order=19),
         kit.sprite("EarRight", (0.2, 0.3), "#F2994A", (0.25, 0.4, 0), order=19),
-        grab(kit, size)]))
+        grab(kit, size)])
 
 
 def zoo(kit):
     """Level0/Zoo/Elephant_spot: the elephant's place (its slot switched on by the tutorial)."""
-    return root(kit.node("Level0", (0, 0, 0), [guid(kit, "safari-level0")], [
+    return kit.node("Level0", (0, 0, 0), [guid(kit, "safari-level0")], [
         kit.node("Zoo", (0, 0, 0), [guid(kit, "safari-zoo")], [
             kit.sprite("Fence", (10.0, 1.2), "#8B5E3C", (48.0, -2.4, 1), order=-20),
             kit.sprite("Hill", (8.0, 3.0), "#7BC47B", (46.0, -1.5, 2), order=-40,
@@ -437,7 +433,7 @@ def zoo(kit):
             kit.node("Giraffe", (51.0, -1.0, 1.5), [
                 kit.comp("Velmoor.App.Safari.LevelIndependentObject", availableFrom="0_1")], [
                 kit.sprite("Neck", (0.3, 2.0), "#F2C94C", (0, 0.6, 0), order=-35),
-                kit.sprite("Body", (1.2, 0.7), "#F2C94C", (-0.3, -0.4, 0), order=-35)])])]))
+                kit.sprite("Body", (1.2, 0.7), "#F2C94C", (-0.3, -0.4, 0), order=-35)])])])
 
 
 def presents(kit):
@@ -445,27 +441,27 @@ def presents(kit):
     items = []
     for i in range(PRESENTS):
         at = (-9.0 + 1.2 * i, -2.3, 0.2)
-        items.append(root(kit.node("Present%d" % i, at, [
+        items.append(kit.node("Present%d" % i, at, [
             guid(kit, "safari-present-%d" % i),
             kit.comp("Velmoor.App.Safari.RewardObjectController")], [
             kit.sprite("Box", (0.8, 0.7), "#EB5757", order=15),
-            kit.sprite("Ribbon", (0.15, 0.7), "#F2C94C", order=16)], active=False)))
+            kit.sprite("Ribbon", (0.15, 0.7), "#F2C94C", order=16)], active=False))
     return items
 
 
 def ground(kit):
-    return root(kit.node("Ground", (0, 0, 0), [], [
+    return kit.node("Ground", (0, 0, 0), [], [
         kit.node("Floor", (22.0, GROUND_Y - 1.0, 3), [box(kit, (90.0, 2.0))], [
             kit.sprite("Earth", (90.0, 2.0), "#A3D977", order=-50)]),
         kit.sprite("Sky", (90.0, 12.0), "#B3E0FF", (22.0, 3.0, 5), order=-100),
         kit.sprite("Rail", (90.0, 0.15), "#6B4F3A", (22.0, GROUND_Y + 0.05, 2), order=-5),
-        kit.sprite("Water", (16.0, 1.4), "#4FA3D9", (SHIP_AT[0], SHIP_AT[1] - 1.2, 2.5), order=-45)]))
+        kit.sprite("Water", (16.0, 1.4), "#4FA3D9", (SHIP_AT[0], SHIP_AT[1] - 1.2, 2.5), order=-45)])
 
 
 def camera(kit):
     """The game camera: it follows the train's anchor within the borders, can be dragged, and
     holds the carriages' good and wrong sounds."""
-    return root(kit.node("Camera0", (CAM_ANCHOR[0], 0.0, -10.0), [
+    return kit.node("Camera0", (CAM_ANCHOR[0], 0.0, -10.0), [
         kit.comp("Platform.Camera", orthographic=True, orthographicSize=ORTHO,
                  nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="SolidColor",
                  backgroundColor=kit.color(0.7, 0.88, 1.0), depth=0),
@@ -477,7 +473,7 @@ def camera(kit):
                  rightWidth=RIGHT_WIDTH),
         kit.comp("Velmoor.App.Safari.DragCamera", isAllowYAxisDrag=False)], [
         kit.node("GoodContainerSource", (0, 0, 0), [audio(kit, "GoodContainer")]),
-        kit.node("WrongContainerSource", (0, 0, 0), [audio(kit, "WrongContainer")])]))
+        kit.node("WrongContainerSource", (0, 0, 0), [audio(kit, "WrongContainer")])])
 
 
 def location(kit, states):

@@ -258,6 +258,21 @@ void PuzzleController::CreatePuzzleObjectAndCamera() {
   _puzzleCamera->SetTargetTexture(_puzzleFakeTexture);
 }
 
+std::vector<std::int32_t> PuzzleController::SpawnSpots(const std::vector<std::uint8_t>& saved,
+                                                       std::int32_t cells, std::size_t spots) {
+  if (cells <= 0 || saved.size() != static_cast<std::size_t>(cells) ||
+      spots < static_cast<std::size_t>(cells))
+    return {};
+  std::vector<bool> seen(static_cast<std::size_t>(cells), false);
+  std::vector<std::int32_t> result;
+  for (const std::uint8_t spot : saved) {
+    if (spot >= cells || seen[spot]) return {};
+    seen[spot] = true;
+    result.push_back(spot);
+  }
+  return result;
+}
+
 std::vector<Platform::Ref<Platform::GameObject>> PuzzleController::CreatePiecesInSlotPositions(
     std::int32_t count) {
   std::vector<Platform::Ref<Platform::GameObject>> spawned;
@@ -357,6 +372,12 @@ void PuzzleController::CreateSquarePieceObjects() {
   std::vector<Platform::Ref<Platform::GameObject>> tray =
       CreatePiecesInSlotPositions(columns * rows);
   const std::shared_ptr<PuzzleLevelData> record = Record();
+  // The record's permutation deals cell k to tray spot PieceSpawnPositions[k], so a reopened
+  // level lays its loose pieces out as they were; without a usable one the deal is random.
+  const std::vector<std::int32_t> spots =
+      SpawnSpots(record ? record->PieceSpawnPositions : std::vector<std::uint8_t>{},
+                 columns * rows, tray.size());
+  std::vector<Platform::Ref<Platform::GameObject>> loose = tray;
   // A set without a fine grid grows its pieces on one derived from the side: 10 tiles a cell.
   const std::int32_t g = _initArgs.DifficultySet._squareGridSize > 0
                              ? _initArgs.DifficultySet._squareGridSize
@@ -428,10 +449,15 @@ void PuzzleController::CreateSquarePieceObjects() {
             Platform::Vector3(left + centre.x, bottom + centre.y, lowestZ + 1.0f));
       }
 
-      if (tray.empty()) continue;
-      const std::int32_t pick = Platform::Random::Range(0, static_cast<int>(tray.size()));
-      const Platform::Ref<Platform::GameObject> piece = tray[static_cast<std::size_t>(pick)];
-      tray.erase(tray.begin() + pick);
+      Platform::Ref<Platform::GameObject> piece;
+      if (!spots.empty()) {
+        piece = tray[static_cast<std::size_t>(spots[static_cast<std::size_t>(k)])];
+      } else {
+        if (loose.empty()) continue;
+        const std::int32_t pick = Platform::Random::Range(0, static_cast<int>(loose.size()));
+        piece = loose[static_cast<std::size_t>(pick)];
+        loose.erase(loose.begin() + pick);
+      }
       piece->SetName("Piece " + cell);
       const auto view = piece->GetComponentInChildren<Common::PuzzleCargoInformer>(true);
       if (!view) {

@@ -39,6 +39,7 @@
 #include "shell/app/levels/NavigationPanel.h"
 #include "shell/app/ui/windows/SimpleExitButtonView.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Velmoor::App::Artgame {
 namespace {
@@ -129,9 +130,11 @@ TEST_F(ColouringContentTest, TheLocalizedBundleGivesTheRabbitsGreetingTriggers) 
   const auto bundle = Load(kShippedLocalized);
   ASSERT_TRUE(bundle);
   const auto paths = bundle->GetAllAssetPaths();
-  const auto path = std::find_if(paths.begin(), paths.end(), [](const std::string& p) {
-    return p.ends_with(std::string("/") + ArtgameLocalizedAudioConfig::AssetName);
-  });
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
+  const std::string file = std::string("/") + ArtgameLocalizedAudioConfig::AssetName;
+  FUNVALE_GCC12_STRING_BOUNDS_END
+  const auto path = std::find_if(paths.begin(), paths.end(),
+                                 [&file](const std::string& p) { return p.ends_with(file); });
   ASSERT_NE(path, paths.end());
   const auto config = bundle->LoadAsset<ArtgameLocalizedAudioConfig>(*path);
   ASSERT_TRUE(config);

@@ -10,6 +10,7 @@
 
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "games/dino/DinoConfig.h"
+#include "games/dino/DinoData.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/progress/DinoBodyInformer.h"
 #include "platform/animation/Animator.h"

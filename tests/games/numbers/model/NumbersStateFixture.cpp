@@ -8,6 +8,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
@@ -96,6 +100,18 @@ void NumbersStateTest::SetUp() {
   Platform::Testing::SetField(
       *informer, "_closeSound",
       Base::Any::From(CreateWith<Platform::AudioSource>("CloseSound", root->Transform())));
+  // The UI camera and its circle effect (the leaving level's circle fade draws with them).
+  const auto uiCamera = CreateWith<Platform::Camera>("UICamera");
+  uiCamera->SetOrthographic(true);
+  uiCamera->SetOrthographicSize(5.0f);
+  uiCamera->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
+  const auto circle = CreateObject("CircleEffect", uiCamera->Transform());
+  circle->Transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+  circle->AddComponent<Platform::MeshRenderer>();
+  circle->SetActive(false);
+  Platform::Testing::SetField(*informer, "_uiCamera", Base::Any::From(uiCamera));
+  Platform::Testing::SetField(*informer, "_circleEffectMeshFilter",
+                              Base::Any::From(circle->AddComponent<Platform::MeshFilter>()));
   // The shell's own views (the loading overlay).
   Platform::Resources::AddRoot(ContentDir() / "Resources");
 }

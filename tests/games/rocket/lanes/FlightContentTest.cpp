@@ -192,6 +192,32 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+// The shipped speed zone and black hole are met by the collector like every other object the
+// rocket passed, so they leave their lines and go back to the pool.
+TEST_F(FlightContentTest, SpeedZonesAndBlackHolesThatThePlayerPassedAreCollected) {
+  const Ref<Platform::GameObject> clone = Platform::Object::Instantiate(config->FlightInformer());
+  const Ref<ZorbitFlightInformer> flight = clone->GetComponent<ZorbitFlightInformer>();
+  flight->Init({}, config->Levels().at(0), {});
+  flight->Rocket->OnObjectPickedUpAction = [](Ref<Platform::GameObject>) {};
+  // Away from the rocket's lane, which the line tokens leave empty.
+  const std::string lane = std::to_string(flight->CurrentRocketLineIndex());
+  const std::string line = flight->CurrentRocketLineIndex() < 2 ? " - - -D" : "D- - - ";
+  const std::string holes = flight->CurrentRocketLineIndex() < 2 ? " - - -B" : "B- - - ";
+  const float y = flight->PlanetHolder->Transform()->Position().y;
+  flight->GenerateLine({}, line, false, y, 0.0f);
+  flight->GenerateLine({}, holes, false, y + 1.5f, 0.0f);
+  ASSERT_EQ(flight->GeneratedLines().size(), 2u);
+  const auto zone = flight->GeneratedLines().at(0)->Objects.at(0);
+  const auto hole = flight->GeneratedLines().at(1)->Objects.at(0);
+  EXPECT_EQ(zone->ObjectType, FlightObjectType::DustCloudBoost);
+  EXPECT_EQ(hole->ObjectType, FlightObjectType::BlackHoleBoost);
+  StepSeconds(8.0f);
+  EXPECT_FALSE(flight->GetLineForObject(zone)) << "the passed speed zone was collected";
+  EXPECT_FALSE(flight->GetLineForObject(hole)) << "the passed black hole was collected";
+  EXPECT_EQ(flight->ObjectsPool().size(), 2u) << lane;
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped) {
   LoadEntry();  // the sound player
   auto start = [this] {

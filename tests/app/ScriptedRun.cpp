@@ -1,0 +1,114 @@
+#include "tests/app/ScriptedRun.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "base/Text.h"
+
+namespace Velmoor::App::Testing {
+
+namespace fs = std::filesystem;
+
+ScriptedRun ReadScript(const fs::path& file) {
+  ScriptedRun run;
+  run.script = file;
+  std::ifstream in(file);
+  std::string line;
+  Checks* checks = &run.first;
+  bool hasRun = false;
+  while (std::getline(in, line)) {
+    if (line.starts_with("#>")) {
+      const std::string directive = Base::Text::Trim(line.substr(2));
+      const auto colon = directive.find(':');
+      const std::string key = Base::Text::Trim(directive.substr(0, colon));
+      const std::string value =
+          colon == std::string::npos ? "" : Base::Text::Trim(directive.substr(colon + 1));
+      if (key == "run") {
+        run.first.arguments = value;
+        hasRun = true;
+      } else if (key == "settings") {
+        run.settings = file.parent_path() / value;
+      } else if (key == "then") {
+        run.second.emplace().arguments = value;
+        checks = &*run.second;
+      } else if (key == "then-script") {
+        if (!run.second)
+          run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
+        else
+          run.second->script = file.parent_path() / value;
+      } else if (key == "then-sdk-settings") {
+        if (!run.second)
+          run.errors.push_back("\"#> then-sdk-settings:\" before \"#> then:\"");
+        else
+          run.second->sdkSettings = file.parent_path() / value;
+      } else if (key == "logged") {
+        checks->logged.push_back(value);
+      } else if (key == "not-logged") {
+        checks->notLogged.push_back(value);
+      } else if (key == "stored") {
+        checks->stored.push_back(value);
+      } else if (key == "env" && value.find('=') != std::string::npos) {
+        run.environment.push_back(value);
+      } else {
+        run.errors.push_back("unknown directive: " + line);
+      }
+      continue;
+    }
+    std::istringstream words(line);
+    std::string time, command, target;
+    if (words >> time >> command >> target && !time.starts_with("#") && command == "screenshot")
+      run.screenshots.emplace_back(target);
+  }
+  if (!hasRun) run.errors.push_back("no \"#> run:\" line");
+  return run;
+}
+
+int SecondsCap(const fs::path& file) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("#> run:")) continue;
+    std::istringstream words(line.substr(7));
+    for (std::string word; words >> word;) {
+      int seconds = 0;
+      if (word == "--seconds" && words >> seconds) return seconds;
+    }
+  }
+  return 0;
+}
+
+double PlayTime(const fs::path& file) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    double time = 0;
+    std::string command;
+    if (!line.starts_with("#") && words >> time >> command && command == "quit") return time;
+  }
+  return SecondsCap(file);
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string AppCommand(const fs::path& folder, const std::string& backend,
+                       const std::string& arguments, const fs::path& log,
+                       const std::vector<std::string>& environment, const fs::path& serverFolder,
+                       bool paced) {
+  std::string variables;
+  for (const std::string& entry : environment) {
+    const auto equals = entry.find('=');
+    std::string value = entry.substr(equals + 1);
+    for (const auto& [name, path] : {std::pair<std::string, fs::path>{"{server}", serverFolder},
+                                     {"{scripts}", fs::path(FUNVALE_SCRIPTS_DIR)}})
+      for (auto at = value.find(name); at != std::string::npos; at = value.find(name))
+        value.replace(at, name.size(), path.string());
+    variables += entry.substr(0, equals) + "=" + Quoted(value) + " ";
+  }
+  return "cd " + Quoted(folder) + " && " + variables + "SDL_AUDIODRIVER=dummy exec timeout 900 " +
+         Quoted(FUNVALE_EXECUTABLE) + " --headless --draw-screenshots-only" +
+         (paced ? " --paced" : "") + " --content-dir " + Quoted(FUNVALE_CONTENT_DIR) +
+         " --data-dir " + Quoted(folder / "data") + " --backend " + backend + " " + arguments +
+         " > " + Quoted(log) + " 2>&1";
+}
+
+}  // namespace Velmoor::App::Testing

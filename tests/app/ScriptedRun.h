@@ -1,0 +1,48 @@
+#pragma once
+// What the tests of tests/app share: a scripted run's file (the app's --script with the "#>"
+// checks the app reads as comments; ScriptedRunsTest.cpp lists them), and the app's command line
+// for a run headless in a folder against a development backend.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmoor::App::Testing {
+
+struct Checks {
+  std::string arguments;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> sdkSettings;
+  std::vector<std::string> logged;
+  std::vector<std::string> notLogged;
+  std::vector<std::string> stored;
+};
+
+struct ScriptedRun {
+  std::filesystem::path script;
+  std::optional<std::filesystem::path> settings;
+  Checks first;
+  std::optional<Checks> second;
+  std::vector<std::string> environment;         // NAME=VALUE, placeholders not yet replaced
+  std::vector<std::filesystem::path> screenshots;  // as the script names them (run's folder)
+  std::vector<std::string> errors;               // directives that could not be read
+};
+
+ScriptedRun ReadScript(const std::filesystem::path& file);
+// The "--seconds" cap of a script's "#> run:" line; 0 without one.
+int SecondsCap(const std::filesystem::path& file);
+// The script's "quit" time, else its cap; 0 without either.
+double PlayTime(const std::filesystem::path& file);
+std::string Quoted(const std::filesystem::path& path);
+
+// The shell command that runs the app in `folder` (data in folder/"data") against `backend`
+// with `arguments`, its output into `log`. `environment` entries are NAME=VALUE with "{server}"
+// (`serverFolder`) and "{scripts}" (the scripts' folder) replaced; `paced` runs no faster than
+// real time. The app is started last, with exec, so that the command's process is the app's.
+std::string AppCommand(const std::filesystem::path& folder, const std::string& backend,
+                       const std::string& arguments, const std::filesystem::path& log,
+                       const std::vector<std::string>& environment,
+                       const std::filesystem::path& serverFolder, bool paced = true);
+
+}  // namespace Velmoor::App::Testing
