@@ -140,6 +140,34 @@ TEST_F(TracingLayerTest, AStrokeThatLeavesItsCoveredGroundEndsThere) {
   EXPECT_EQ(layer->Lines().size(), 1u);
 }
 
+TEST_F(TracingLayerTest, TheCoveredGroundKeepsUpWithTheFinger) {
+  // Steps of 0.9 are under the finger's width (1) but almost twice its half: each point is
+  // validated against ground the step before covered, up to the finger itself.
+  Show(7);
+  const auto layer = LayerAt(0);
+  EXPECT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 1.0f, 0.9f));
+  ASSERT_EQ(layer->Lines().size(), 1u);
+  EXPECT_TRUE(layer->ContourPointsPainted()[0].back()) << "the stroke reached the contour's end";
+}
+
+TEST_F(TracingLayerTest, LeavingDrawingModeEndsTheStrokeInProgressQuietly) {
+  Show(7);
+  const auto layer = LayerAt(0);
+  ASSERT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 0.5f));
+  ASSERT_EQ(layer->CompleteLinesCount(), 0) << "the finger is still down";
+  layer->DeactivateDrawingMode();
+  EXPECT_EQ(layer->CompleteLinesCount(), 1) << "the stroke ended";
+  EXPECT_FALSE(layer->IsDrawingLine);
+  ASSERT_EQ(layer->Lines().size(), 1u) << "the lesson was not told, so nothing was wiped";
+  Step(1);
+  EXPECT_EQ(ChildNames(layer), (std::vector<std::string>{"Drawline batched 0"}));
+  EXPECT_TRUE(MascotIn("Idle"));
+  // Back in drawing mode, a new press on another contour's start would draw; this one has its
+  // stroke.
+  layer->ActivateDrawingMode(true);
+  EXPECT_FALSE(layer->TryDraw(false, true, First(layer, 0), false));
+}
+
 TEST_F(TracingLayerTest, AContourWithAStrokeTakesNoSecondOne) {
   Show(7);
   const auto layer = LayerAt(0);

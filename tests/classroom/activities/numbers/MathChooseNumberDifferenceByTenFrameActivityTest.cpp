@@ -61,7 +61,7 @@ TEST_F(DifferenceTest, TheRightNumberIsTheDifferenceWhicheverGroupIsBigger) {
     SCOPED_TRACE(::testing::Message() << c.parrots << " and " << c.monkeys);
     ShowLesson(c.parrots, c.monkeys);
     EXPECT_EQ(difference->CorrectAnswerNumber(), c.difference);
-    EXPECT_EQ(static_cast<IHaveIntResultClassroomActivity&>(*difference).Result(), c.difference);
+    EXPECT_EQ(difference->IntResult(), c.difference);
     EXPECT_EQ(difference->_parrots->CurrentNumber(), c.parrots);
     EXPECT_EQ(difference->_monkeys->CurrentNumber(), c.monkeys);
     EXPECT_NE(difference->SelectedNumber(), c.difference);
@@ -70,13 +70,29 @@ TEST_F(DifferenceTest, TheRightNumberIsTheDifferenceWhicheverGroupIsBigger) {
   EXPECT_EQ(difference->TaskExplanationFail1Phrase(), kCountAndTell);
 }
 
+TEST_F(DifferenceTest, EqualGroupsAreAnsweredWithZeroOnTheDrum) {
+  ShowLesson(5, 5);
+  EXPECT_EQ(DrumNumbers(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(difference->SelectedNumber(), 1);
+  TurnDrumTo(0);
+  EXPECT_EQ(difference->SelectedNumber(), 0);
+  Accept();
+  EXPECT_EQ(difference->Result().Result, ResultType::Completed);
+  // Unequal groups: the drum shows 0 among its numbers, never on the answer at the start.
+  ShowLesson(3, 5);
+  EXPECT_EQ(DrumNumbers(), (std::vector<int>{10, 0, 1}));
+  EXPECT_EQ(difference->SelectedNumber(), 0);
+  TurnDrumTo(2);
+  EXPECT_EQ(difference->CheckResult(), ResultType::Completed);
+}
+
 TEST_F(DifferenceTest, TurningTheDrumToTheDifferenceAnswersRight) {
   ShowLesson(3, 7);
   TurnDrumTo(4);
   EXPECT_EQ(difference->SelectedNumber(), 4);
   EXPECT_EQ(difference->CheckResult(), ResultType::Completed);
   Accept();
-  EXPECT_EQ(difference->ClassroomActivityBase::Result().Result, ResultType::Completed);
+  EXPECT_EQ(difference->Result().Result, ResultType::Completed);
   EXPECT_EQ(difference->FailureCounter, 0);
 }
 
