@@ -167,8 +167,8 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
 }
 
 // Every lesson of the activity configuration plays on a level of the block its debug entry
-// names, the placement test's own lessons aside; a lesson's levels play nothing else, each with
-// parameters.
+// names, the placement test's own lessons aside, and the bananas, which open every block and are
+// its exam.
 TEST_F(ClassroomContentTest, EveryLessonHasALevelInItsBlock) {
   const auto config = Config();
   const auto activities = ActivityConfig();
@@ -189,6 +189,10 @@ TEST_F(ClassroomContentTest, EveryLessonHasALevelInItsBlock) {
     }
     ++lessons;
     ASSERT_EQ(played.count(name), 1u) << "no level plays it";
+    if (name == "MathMakeMathrackOneMoreOneLess") {
+      EXPECT_EQ(played[name].size(), blocks.size());
+      continue;
+    }
     EXPECT_EQ(played[name], std::set<std::size_t>{
                                 static_cast<std::size_t>(descriptor->DebugBlockIndex())});
   }

@@ -141,11 +141,12 @@ TEST_F(TracingLayerTest, AStrokeThatLeavesItsCoveredGroundEndsThere) {
 }
 
 TEST_F(TracingLayerTest, TheCoveredGroundKeepsUpWithTheFinger) {
-  // Steps of 0.9 are under the finger's width (1) but almost twice its half: each point is
-  // validated against ground the step before covered, up to the finger itself.
+  // Each new point needs covered ground within the finger's half (0.5) of it; contour points lie
+  // 0.5 apart. Ground covered only from where the finger was leaves a step of 0.45 short of it,
+  // so the stroke would stop; covered up to the finger's own reach, every step finds some.
   Show(7);
   const auto layer = LayerAt(0);
-  EXPECT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 1.0f, 0.9f));
+  EXPECT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 1.0f, 0.45f));
   ASSERT_EQ(layer->Lines().size(), 1u);
   EXPECT_TRUE(layer->ContourPointsPainted()[0].back()) << "the stroke reached the contour's end";
 }
@@ -209,10 +210,13 @@ TEST_F(TracingLayerTest, CompletionNeedsStrictlyMoreThanTheCoefficientOfAllPoint
     ASSERT_EQ(layer->ContourPointsTotalCount(), 100);
     const auto& points = layer->ContourPoints()[0];
     ASSERT_TRUE(layer->TryDraw(false, true, points[0], false));
-    for (int j = 1; j <= c.covered; ++j) layer->TryDraw(false, true, points[j], true);
+    // The finger covers the points under it, ahead of it too: it walks until c.covered are.
+    int j = 0;
+    while (layer->CoveredPointsCount() < c.covered && j < 99)
+      layer->TryDraw(false, true, points[++j], true);
     EXPECT_EQ(layer->CoveredPointsCount(), c.covered);
     EXPECT_EQ(layer->IsCompleted(), c.completed) << c.covered << " of 100";
-    Lift(layer, points[c.covered]);
+    Lift(layer, points[j]);
   }
 }
 

@@ -379,12 +379,13 @@ TEST_F(TraysOneMoreOneLessTest, TheSecondHintForOneNamesNothingAsOneLess) {
   Step(2);
   const std::vector<std::string> heard = Listen(15.0f, [&] { return !ScreenLocked(); });
   const std::vector<std::string> left = {lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
-                                         TraysNumber(1), lesson->_whatNumberIsOneLessAudioName,
-                                         "classroom_make_mathrack_oneLess_0"};
-  ASSERT_GE(heard.size(), left.size());
-  EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 4), left)
-      << "no number 0 is said, no tile before 1 is marked";
-  EXPECT_FALSE(lesson->_mathPath->IsSelected(-1));
+                                         TraysNumber(1), lesson->_whatNumberIsOneLessAudioName};
+  ASSERT_GT(heard.size(), left.size());
+  EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3), left);
+  EXPECT_EQ(std::find(heard.begin(), heard.end(), TraysNumber(0)), heard.end())
+      << "no number 0 is said";
+  EXPECT_NE(heard[3].rfind("classroom_number_", 0), 0u) << "no number follows the question";
+  EXPECT_FALSE(lesson->_mathPath->IsSelected(-1)) << "no tile before 1 is marked";
   EXPECT_TRUE(ExpectNoErrors());
 }
 
