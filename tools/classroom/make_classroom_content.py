@@ -617,7 +617,7 @@ def main_config():
 # columns at once.
 TILE_WIDTH = 16.0
 COLUMN_STEP = 2.7
-ROWS = (2.8, 0.1, -2.7)
+ROWS = (2.3, -0.3, -2.9)
 FIRST_COLUMN = 1.6
 # Exam analyzers by block: the mistakes a passed exam may hold.
 ACCEPTABLE_MISTAKES = 1

@@ -255,6 +255,7 @@ void DebugMenuController::RemoveGroup(const std::string& groupName) {
   // Everything of the group goes with it (its subgroups, header controls and panels too): a page
   // added again, at every start of the game that owns it, would otherwise leave one more of each
   // behind, with callbacks into a group no one holds.
+  RemoveDisposable(group.get());
   DisposeGroupTree(*group);
   if (current) {
     _currentActiveGroup = DebugMainGroup;

@@ -86,11 +86,17 @@ TEST_F(DebugMenuTest, ARemovedGroupDisposesAllItHeld) {
   EXPECT_TRUE(tool->IsDisposed());
   EXPECT_TRUE(inner->IsDisposed());
   EXPECT_TRUE(subgroup->GroupButton->IsDisposed()) << "its opener in the group's header";
-  if (panel) EXPECT_FALSE(panel) << "its panel is destroyed";
+  if (panel) {
+    EXPECT_FALSE(panel) << "its panel is destroyed";
+  }
   // Added again, the page is whole once more.
   auto again = menu->AddGroup("Tools");
   EXPECT_FALSE(again->IsDisposed());
   EXPECT_NO_THROW(menu->AddButton("Tools", "Tool", {}));
+  // The menu no longer holds the removed group: its own end disposes nothing twice.
+  menu->Dispose();
+  EXPECT_TRUE(again->IsDisposed());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(DebugMenuTest, SubgroupsKeepTheParentsHeaderAndReplaceEachOther) {
