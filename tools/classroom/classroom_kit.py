@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the classroom's content generators share: the bundles' names and folders, the writers of
 documents, pictures and sounds into a bundle, spoken lines (espeak-ng), the lessons' world (its
-camera, the tutor hand, the mascot, pictures and 3D texts), own-road map levels and the activity
-descriptors with their debug levels. make_classroom_content.py and the lessons' own modules
+camera, the tutor hand, the mascot, pictures and 3D texts) and the activity descriptors with
+their debug levels. make_classroom_content.py and the lessons' own modules
 import it; it writes nothing by itself."""
 
 import math
@@ -225,13 +225,6 @@ def world_hand(name, position, order=900):
 
 
 # ---- the curriculum -----------------------------------------------------------------------------
-
-def own_road_level(level, title, position):
-    """A map level that is the first (and only) level of its own road: open from the start, and
-    the block's road stays as it is."""
-    return {"Id": level, "PreviousLevelId": level, "Title": title, "Type": REQUIRED,
-            "Position": v3(*position), "Road": []}
-
 
 def debug_fields(entry):
     """A descriptor's debug fields from its entry (block from 0, place in the lists, sample

@@ -24,8 +24,8 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   tools/video_contents/encoder), in the level screen's video player view that the main
   configuration names.
 - the number lessons (number_lessons.py and the families' modules beside it): each lesson's
-  bundle "classroom-activity-<name>", its descriptor, phrases and task text; the crystal counter
-  plays in the level "MathBlock1Level4", on a road of its own;
+  bundle "classroom-activity-<name>", its descriptor, phrases and task text, and the level that
+  plays it in its block;
 - the placement test "MathBlock1Level2" (placement_lessons.py): its lessons, the tutorial gate
   the runner puts in front of it, and the goals it gives.
 
@@ -44,7 +44,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            SECTION_LOCALIZED, activity_descriptor, asset, box, button, call,
                            clip_doc, color, comp, common_asset, constant, crescent, curve, effect,
                            ellipse, fv_asset, fv_reference, image, label, main_asset,
-                           main_reference, melody, mossel, node, own_road_level, picture,
+                           main_reference, melody, mossel, node, picture,
                            picture_node, picture_png, png, rect, ref, reference, sound_asset,
                            sprite, stretch, text, text_mesh, tone, trigger_state, ui, v3,
                            world_camera, world_hand, write, write_bytes_in, write_document_in,
@@ -77,21 +77,32 @@ def bananas(number, one_less=False):
 
 # The sections in list order: (type, coming soon). Only the math section has content.
 SECTIONS = [(SECTION, False), ("Logic", True)]
-# The math section's blocks: (block id, levels as (level id, map level type, icon,
-# activities)); a level's road starts at the level before it in the block.
-BLOCKS = [
-    ("MathBlock1", [
-        ("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
-        # The placement test (placement_lessons.py): played once, it may pass over the levels
-        # before its recommendation.
-        ("MathBlock1Level2", PREASSESMENT, "Task", placement_lessons.placement_activities()),
-        ("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
-    ]),
-    ("MathBlock2", [
-        ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),
-        ("MathBlock2Level2", EXAM, "Task", [bananas(7)]),
-    ]),
-]
+# The math section's blocks in order.
+BLOCK_IDS = ["MathBlock1", "MathBlock2"]
+
+
+def blocks():
+    """Each block with its levels in curriculum order: (block id, levels as (level id, map level
+    type, icon, activities, previous level id)). The first block is one road: the first lesson,
+    the placement test (played once, it may pass over the levels before its recommendation), every
+    lesson of the block and its exam; a level opens once the one before it has been finished. The
+    second block opens with the first one's exam passed: its lessons stand on roads of their own,
+    open at once, and its exam follows its last lesson."""
+    lessons = {block: [(level, REQUIRED, "Task", [(activity, properties)])
+                       for level, activity, properties in number_lessons.lesson_levels(block)]
+               for block in BLOCK_IDS}
+    first = ([("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
+              ("MathBlock1Level2", PREASSESMENT, "Task",
+               placement_lessons.placement_activities())] +
+             video_levels("MathBlock1") + tracing_levels("MathBlock1") + lessons["MathBlock1"] +
+             [("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)])])
+    first = [level + (first[i - 1][0] if i > 0 else level[0],) for i, level in enumerate(first)]
+    second = ([("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)])] +
+              lessons["MathBlock2"])
+    second = [level + (level[0],) for level in second]
+    second.append(("MathBlock2Level2", EXAM, "Task", [bananas(7)], second[-1][0]))
+    return [("MathBlock1", first), ("MathBlock2", second)]
+
 # Stars a level needs to count its block as done (carried, nothing reads it).
 COMPLETE_LEVEL_STAR_PERCENT = 70
 # The placement test's goals: (id, title key, phrase).
@@ -116,9 +127,7 @@ def sections_data():
     return [{"Type": SECTION, "Blocks": [
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
-                    for level, _, icon, activities in
-                    levels + video_levels(block) + tracing_levels(block) +
-                    number_lessons.levels(block)]}
+                    for level, _, icon, activities, _ in levels]}
         for block, levels in BLOCKS]}]
 
 
@@ -158,8 +167,6 @@ VIDEO_SERVER = "http://127.0.0.1:8480/videos/Classroom/"
 # The clips' names below the root, written for English; the encoder writes these files.
 VIDEO_CLIP = "Math/Block1/Classroom_Math1_intro"
 VIDEO_LEVELS = {"MathBlock1": "MathBlock1Video"}
-# Where a block's video level stands on its map, off the block's road and on one of its own.
-VIDEO_LEVEL_POSITION = (8.0, -2.6)
 VIDEO_TEXTS = [
     ("CR_Video_level", "Help video: level {level}, activity {activity}"),
     ("Classroom_Video_MathBlock1", "One more, one less"),
@@ -182,13 +189,6 @@ def video_levels(block):
     if block not in VIDEO_LEVELS:
         return []
     return [(VIDEO_LEVELS[block], REQUIRED, "Video", [video_lesson(block)])]
-
-
-def video_map_levels(block):
-    """The block's video level on the map."""
-    if block not in VIDEO_LEVELS:
-        return []
-    return [own_road_level(VIDEO_LEVELS[block], "", VIDEO_LEVEL_POSITION)]
 
 
 def video_config_fields():
@@ -256,11 +256,10 @@ def numbers_pattern():
 
 # ---- the digit-tracing lesson -------------------------------------------------------------------
 
-# The level that plays it, on a road of its own in the first block, and the number it writes: a
-# 7, whose two strokes are straight.
+# The level that plays it in the first block, and the number it writes: a 7, whose two strokes
+# are straight.
 TRACING_LEVELS = {"MathBlock1": "MathBlock1Level3"}
 TRACING_NUMBER = 7
-TRACING_LEVEL_POSITION = (5.4, 2.4)
 TRACING_PHRASE = "Classroom_Math_Block1_Drawing"
 TRACING_PHRASES = {
     TRACING_PHRASE + "_Welcome": "Let's write a number!",
@@ -372,13 +371,6 @@ def tracing_levels(block):
         return []
     return [(TRACING_LEVELS[block], REQUIRED, "Task",
              [(TRACING_ACTIVITY, [("number", str(TRACING_NUMBER))])])]
-
-
-def tracing_map_levels(block):
-    """The block's tracing level on the map, titled with its number."""
-    if block not in TRACING_LEVELS:
-        return []
-    return [own_road_level(TRACING_LEVELS[block], str(TRACING_NUMBER), TRACING_LEVEL_POSITION)]
 
 
 def tracing_descriptor():
@@ -620,46 +612,51 @@ def main_config():
 
 # ---- the math section: its configuration and map blocks -----------------------------------------
 
-# The map: the blocks side by side, each one tile 16 world units wide; a block's levels stand
-# along its road from left to right, in the block's own space.
+# The map shows one block at a time: its levels stand in columns of three, going down the first
+# column, up the next and so on, from left to right (block space: x from 0, y up); ground tiles
+# 16 world units wide cover the columns. The map camera shows 17.8 x 10 units, so about six
+# columns at once.
 TILE_WIDTH = 16.0
-LEVEL_SPACING = 4.5
+COLUMN_STEP = 2.7
+ROWS = (2.3, -0.3, -2.9)
+FIRST_COLUMN = 1.6
 # Exam analyzers by block: the mistakes a passed exam may hold.
 ACCEPTABLE_MISTAKES = 1
 
 
-def level_position(block_index, level_index, count):
-    # In the block's own space: its tiles cover x 0 to its width.
-    x = TILE_WIDTH / 2 + (level_index - (count - 1) / 2.0) * LEVEL_SPACING
-    y = -1.0 if level_index % 2 == 0 else 1.0
-    return (round(x, 3), y)
+def level_position(index):
+    column, row = divmod(index, len(ROWS))
+    if column % 2 == 1:
+        row = len(ROWS) - 1 - row
+    return (round(FIRST_COLUMN + column * COLUMN_STEP, 3), ROWS[row])
 
 
-def map_levels(block_index, levels):
+def map_levels(levels):
+    """The markers: a level whose previous level is its own id starts a road of its own."""
     result = []
-    for index, (level, kind, _, _) in enumerate(levels):
-        x, y = level_position(block_index, index, len(levels))
-        previous = levels[index - 1][0] if index > 0 else level
-        road = []
-        if index > 0:
-            px, py = level_position(block_index, index - 1, len(levels))
-            road = [v3(round(px + (x - px) * t, 3), round(py + (y - py) * t, 3))
-                    for t in (0.25, 0.5, 0.75)]
+    for index, (level, kind, _, _, previous) in enumerate(levels):
         result.append({"Id": level, "PreviousLevelId": previous, "Title": str(index + 1),
-                       "Type": kind, "Position": v3(x, y), "Road": road})
+                       "Type": kind, "Position": v3(*level_position(index)), "Road": []})
     return result
 
 
+def block_tiles(block_index, levels):
+    last = level_position(len(levels) - 1)[0]
+    count = max(1, math.ceil((last + FIRST_COLUMN + COLUMN_STEP) / TILE_WIDTH))
+    ground = "Meadow" if block_index % 2 == 0 else "Beach"
+    return [ground] * count
+
+
 def block_data(block_index, block, levels):
-    x = TILE_WIDTH / 2
-    return {"Id": block, "Tiles": ["Meadow" if block_index % 2 == 0 else "Beach"],
+    # The tree and the bush stand past the last column.
+    x = round(level_position(len(levels) - 1)[0] + COLUMN_STEP, 3)
+    return {"Id": block, "Tiles": block_tiles(block_index, levels),
             "Environment": [
-                {"Id": "Tree", "Order": 1, "Position": v3(round(x - 6.0, 3), 2.6),
-                 "Scale": v3(1, 1, 1), "Rotate": v3()},
-                {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
-                 "Scale": v3(1, 1, 1), "Rotate": v3()}],
-            "Levels": (map_levels(block_index, levels) + video_map_levels(block) +
-                       tracing_map_levels(block) + number_lessons.map_levels(block))}
+                {"Id": "Tree", "Order": 1, "Position": v3(x, 1.4), "Scale": v3(1, 1, 1),
+                 "Rotate": v3()},
+                {"Id": "Bush", "Order": 2, "Position": v3(x, -2.4), "Scale": v3(1, 1, 1),
+                 "Rotate": v3()}],
+            "Levels": map_levels(levels)}
 
 
 def section_config():
@@ -881,6 +878,9 @@ def bubble():
     return group(path, rect((1400, 360), (0, 200)), [
         ui("Tail", rect((120, 120), (-700, 0)), [image(color(1, 1, 1), raycast=False)]),
         ui("Text", rect((1300, 300)), localized_label(path + "/Text", size=80)),
+        # A lesson's filmed scene objects (the two-rope abacus's pattern card), over the text.
+        ui("Picture", rect((300, 300)), [comp("Platform.RawImage", m_RaycastTarget=False)],
+           active=False),
     ], alpha=0.0, extra=[image(color(1, 1, 1), raycast=False),
                          comp("Platform.Outline", m_EffectColor=color(0.3, 0.3, 0.4),
                               m_EffectDistance={"x": 6, "y": -6}),
@@ -890,7 +890,8 @@ def bubble():
                               _localizedText=ref(path + "/Text", LOCALIZED),
                               _text=ref(path + "/Text", TEXT_UI),
                               _rectTransform=ref(path, "Platform.RectTransform"),
-                              _outline=ref(path, "Platform.Outline"))])
+                              _outline=ref(path, "Platform.Outline"),
+                              _picture=ref(path + "/Picture", "Platform.RawImage"))])
 
 
 def level_view():
@@ -1708,7 +1709,9 @@ def map_view():
     view = NS + "ClassroomSectionMapView"
     marker = level_marker()
     block = block_prefab(marker)
-    camera = world_camera("MapCamera", ORTHO, bounds=(TILE_WIDTH * len(BLOCKS) + 17.8, 10.0))
+    camera = world_camera("MapCamera", ORTHO,
+                          bounds=(TILE_WIDTH * max(len(block_tiles(i, levels)) for i, (_, levels)
+                                                   in enumerate(BLOCKS)) + 17.8, 10.0))
     camera["children"] = [mossel_view(),
                           node("LeftCameraPoint", (-8.9, 0, 10)),
                           node("RightCameraPoint", (8.9, 0, 10))]
@@ -1751,6 +1754,10 @@ def bundles():
     # The digits' view uses the mascot and its sounds of the common bundle.
     write("Bundles/%s/.bundle.json" % TRACING, {"dependencies": [COMMON]})
     number_lessons.bundles()
+
+
+# The curriculum, once every level maker above is defined.
+BLOCKS = blocks()
 
 
 def main():

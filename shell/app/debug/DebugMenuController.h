@@ -77,6 +77,7 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
                                                  GroupCallback onHidden = {},
                                                  std::shared_ptr<CustomLayout> layout = nullptr);
   // An unregistered name is a Base::KeyNotFoundException.
+  // The group goes with everything it holds: controls, header controls, subgroups, panels.
   void RemoveGroup(const std::string& groupName);
 
   std::shared_ptr<DebugButtonController> AddButton(const std::string& groupName,
@@ -131,6 +132,8 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
   void AddControlBase(DebugControlGroup& group, const std::shared_ptr<DebugControlBase>& control,
                       TitleFunction title, bool toHeader);
   DebugControlGroup& GroupNamed(const std::string& groupName) const;
+  // Disposes the group's controls, header controls, subgroups and panels, then the group.
+  void DisposeGroupTree(DebugControlGroup& group);
 
   Base::Event<bool> visibleChanged_;
   Base::Event<bool> transparencyChanged_;
