@@ -161,8 +161,9 @@ class ConversationController final : public Quarn::Disposable::DisposableBase,
   std::int32_t _id = 0;
 
   // Expires when the controller is destroyed, whoever owns it; locking it never extends its life.
+  // An alias of a block of its own, so that it leaves weak_from_this to a shared owner.
   std::weak_ptr<ConversationController> WeakSelf() const { return _lifetime; }
-  const std::shared_ptr<ConversationController> _lifetime{this, [](ConversationController*) {}};
+  const std::shared_ptr<ConversationController> _lifetime{std::make_shared<char>(), this};
 
   std::vector<Base::Subscription> _recognizerSubscriptions;
   // The frame of the last final result: an error of the same listening, raised after it in that

@@ -72,7 +72,7 @@ Platform::Ref<Platform::GameObject> SectionSelectWindowController::AvatarIn(
   const auto clone = Quarn::Engine::EngineUtil::Clone(avatarTemplate, slot);
   if (!clone || !clone->GetComponent<AvatarHierarchy>()) return nullptr;
   const auto place = slot->GetComponent<Platform::RectTransform>();
-  const float height = place ? place->Rect().height : 0.0f;
+  const float height = place ? place->Rect().Height() : 0.0f;
   if (height > 0.0f) {
     const float scale = height / AvatarModelHeight;
     clone->Transform()->SetLocalScale(Platform::Vector3(scale, scale, scale));
