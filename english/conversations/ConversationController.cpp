@@ -144,9 +144,12 @@ void ConversationController::RecordSaid(const std::vector<std::string>& tids) {
 Platform::Sequence ConversationController::Say(bool native,
                                                const std::vector<std::string>& messageTids) {
   const Platform::Sequence sequence = _soundManager->PlaySequence(Clips(native, messageTids));
+  fprintf(stderr, "DBG say seq=%d\n", sequence ? 1 : 0);
   if (native || !sequence) return sequence;
   const std::weak_ptr<ConversationController> weak = WeakSelf();
+  fprintf(stderr, "DBG weak expired=%d\n", weak.expired() ? 1 : 0);
   sequence.PrependCallback([weak] {
+    fprintf(stderr, "DBG prepend lock=%d\n", weak.lock() ? 1 : 0);
     if (const auto self = weak.lock()) self->SetTalk(true);
   });
   sequence.AppendCallback([weak, messageTids] {
@@ -313,8 +316,11 @@ void ConversationController::Complete(bool success) {
   if (success) result.AnswerTid = _lastAnsweredTid;
   result.NextScheduledConversation = _scheduledConversation;
   // A host may dispose and drop the controller from its handler; the answer is still this run's.
-  const std::shared_ptr<ConversationController> keep = WeakSelf().lock();
+  // A shared owner's controller is kept for it; any other owner's may be gone after the handlers.
+  const std::shared_ptr<ConversationController> keep = weak_from_this().lock();
+  const std::weak_ptr<ConversationController> alive = WeakSelf();
   _completed.Raise(result);
+  if (alive.expired()) return;
   if (!_answers || !_answerRecordingStarted || _answers->Tids.empty()) return;
   const std::string& tid = _answers->Tids.front();
   if (!success) {

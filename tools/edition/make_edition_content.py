@@ -14,8 +14,12 @@ window "Prefabs/UI/Marwen/MarwenWaitWindow" (shown before any bundle is there), 
                                 same path with "/English/" → "/Russian/" and "_English." →
                                 "_Russian.";
   marwen-<section>              per section its own bundle (the level map and result view);
-  marwen-<section>-loc-english, its voice bundles (the section's greeting).
-  marwen-<section>-loc-russian
+  marwen-<section>-loc-english, its voice bundles: the section's greeting and every voice its
+  marwen-<section>-loc-russian  activities speak (their tasks, words, praise), which the
+                                conversation player finds there (an activity module's Speech
+                                documents and its TASK, their RUSSIAN translations;
+                                kit.voice_reference and kit.task_reference name them; a
+                                section's own activity may give voices(kit) instead).
 Each level is a row of video activities over the test episodes that the development backend
 serves under /videos/ (content/Server/Videos/, with subtitles); the server settings' marwenSettings
 videoUrl names that address.
@@ -401,9 +405,47 @@ def section_documents(section, found):
     return documents
 
 
+def task_file(activity_bundle):
+    """Where an activity module's TASK is spoken, below its section voice bundle's "Marwen/"."""
+    return "Tasks/%s/Voices/English/Task_English.wav" % activity_bundle
+
+
+def localized_file(file, language):
+    """The clip of `language` beside an English one (see the docstring)."""
+    if language == "English":
+        return file
+    return file.replace("/English/", "/%s/" % language).replace("_English.", "_%s." % language)
+
+
+def activity_voices(activity, language):
+    """{file: Speech} an activity speaks in the language: its module's voices (its TASK and the
+    Speech documents of its documents(kit), in English, and those of its RUSSIAN translations)
+    or its own voices(kit). The conversation player finds them in the section's voice packs."""
+    if hasattr(activity, "voices"):
+        return {file: speech for file, speech in activity.voices(Kit).items()
+                if speech.language == language}
+    module = getattr(activity, "module", None)
+    if module is None:
+        return {}
+    english = {file: document for file, document in module.documents(Kit).items()
+               if isinstance(document, Speech)}
+    task = getattr(module, "TASK", None)
+    if task is not None:
+        english[task_file(module.BUNDLE)] = Speech(task)
+    if language == "English":
+        return english
+    translations = getattr(module, language.upper(), {})
+    return {localized_file(file, language): Speech(translations[speech.line], language)
+            for file, speech in english.items() if speech.line in translations}
+
+
 def section_voices(section, language):
-    return {voice_file(section.folder(), "Hello", language):
-            Speech(translated("Hello! Let us learn.", language), language)}
+    voices = {voice_file(section.folder(), "Hello", language):
+              Speech(translated("Hello! Let us learn.", language), language)}
+    for level in section.levels:
+        for activity in level.activities:
+            voices.update(activity_voices(activity, language))
+    return voices
 
 
 # ---- the configurations, the wait window and the descriptor -------------------------------------
@@ -472,6 +514,21 @@ class Kit:
         """A sibling module by name; None while it is not written yet."""
         return Kit._modules.get(name)
 
+    _voice_bundles = {}
+
+    @staticmethod
+    def voice_reference(activity_bundle, file):
+        """A reference to a voice an activity speaks (a Speech document of its module at `file`,
+        the English clip), in the English voice bundle of the section that plays the activity
+        whose bundle is `activity_bundle`, where make_edition_content writes it."""
+        return reference(file, Kit._voice_bundles[activity_bundle])
+
+    @staticmethod
+    def task_reference(activity_bundle):
+        """The spoken task of the activity module whose bundle is `activity_bundle` (its TASK,
+        its RUSSIAN translation), for its IntroConversation."""
+        return Kit.voice_reference(activity_bundle, task_file(activity_bundle))
+
 
 def modules():
     """The sibling modules present (each helper's module joins as it is written)."""
@@ -486,6 +543,12 @@ def modules():
                 curriculum = next(c for c in CURRICULA if c.section == owner)
                 if all(known.id != section.id for known in curriculum.sections):
                     curriculum.sections.append(section)
+    for curriculum in CURRICULA:
+        for section in curriculum.sections:
+            for level in section.levels:
+                for activity in level.activities:
+                    if getattr(activity, "module", None) is not None:
+                        Kit._voice_bundles[activity.module.BUNDLE] = section.loc_bundle("English")
     return found
 
 

@@ -125,7 +125,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS_ACTIVITY + "MarwenChooseFoodActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + drag.voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + drag.voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

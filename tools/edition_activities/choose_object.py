@@ -68,9 +68,9 @@ def hero_controller(name):
 
 
 def hero(kit, name, position, colour, controller, bundle, sign=None, path=""):
-    """A hero: a body of shapes below "Body" (what its animator moves); with `sign` the letter
-    drawn on a sign it holds up. Its SignText stays unset: the activities write the letter as an
-    inline sprite, and the content has no sprite sheet of letters."""
+    """A hero: a body of shapes below "Body" (what its animator moves); with `sign` a sign it
+    holds up, whose label (SignText) the activity writes the letter into as an inline sprite of
+    the kit's letter sheet (`sign` only says a sign is there)."""
     here = (path + "/" if path else "") + name
     body = [kit.sprite("Belly", (1.6, 2.0), colour, (0, 0, 0), order=20, shape="Circle"),
             kit.sprite("Head", (1.3, 1.3), colour, (0, 1.45, 0), order=21, shape="Circle"),
@@ -84,10 +84,13 @@ def hero(kit, name, position, colour, controller, bundle, sign=None, path=""):
     hierarchy = kit.NS + "MarwenHeroHierarchy"
     if sign is not None:
         hierarchy = kit.NS + "MarwenHeroWithSignHierarchy"
+        fields["SignText"] = kit.ref(here + "/Sign/Letter", "Platform.RichTextWorld")
+        letter = kit.text("Letter", "", 12, (0.0, 3.4, -0.05), "#2D3A8C", 32)
+        letter["components"][0]["fields"]["m_spriteAsset"] = \
+            kit.module("kit_content").letters_asset(kit)
         children.append(kit.node("Sign", (0, 0, 0), [], [
             kit.sprite("Stick", (0.12, 1.2), "#8D6E63", (0.0, 2.6, 0), order=30),
-            kit.sprite("Board", (1.8, 1.6), "#FFFFFF", (0.0, 3.4, 0), order=31),
-            kit.text("Letter", sign, 12, (0.0, 3.4, -0.05), "#2D3A8C", 32)]))
+            kit.sprite("Board", (1.8, 1.6), "#FFFFFF", (0.0, 3.4, 0), order=31), letter]))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.Animator", controller=kit.asset(controller, bundle)),
         kit.comp(hierarchy, **fields)], children)
@@ -138,7 +141,7 @@ def room(kit, colour):
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
     square = [{"x": x, "y": y} for x, y in ((-1.2, -1.2), (1.2, -1.2), (1.2, 1.2), (-1.2, 1.2))]
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.PolygonCollider2D", paths=[square]),
         kit.comp("Velmoor.Lib.Util.SimpleClickableBehaviour"),
@@ -175,7 +178,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + "Activities.ChooseObject.MarwenChooseObjectActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefab": kit.reference(FOLDER + "Field.prefab", BUNDLE),

@@ -19,6 +19,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-count-berries-in-mixer"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Pour the bowl with four berries into the mixer."
+RUSSIAN = {TASK: "Высыпь в миксер миску с четырьмя ягодами."}
 FOLDER = "CountBerriesInMixer/"
 NS = "Activities.CountBerriesInMixer."
 TARGET = 4
@@ -49,9 +52,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenCountBerriesInMixerActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],

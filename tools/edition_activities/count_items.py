@@ -5,11 +5,14 @@
                               right and wrong flashes, the finale's sun), the cards with their
                               tap areas, the hint hand, the tap sounds' source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-count-items"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap every card with three things."
+RUSSIAN = {TASK: "Нажми на все карточки, где три предмета."}
 FOLDER = "CountItems/"
 TARGET = 3
 # (count, x, y) of each card, in the order of Items.
@@ -22,10 +25,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    # Voices play from the edition's voice packs only: the section's greeting is the task.
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + "Activities.CountItems.MarwenCountItemsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),

@@ -7,11 +7,14 @@ the child drags the bucket of three into the sea. Bundle marwen-count-sea-creatu
                               creature kinds, the buckets' places and the places in the water,
                               the sounds' source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-count-sea-creatures"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Drag the bucket with three sea animals into the sea."
+RUSSIAN = {TASK: "Перетащи в море ведро с тремя морскими жителями."}
 FOLDER = "CountSeaCreatures/"
 NS = "Activities.CountSeaCreatures."
 TARGET = 3
@@ -29,9 +32,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenCountSeaCreaturesActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Beach.prefab"), BUNDLE)],

@@ -90,7 +90,7 @@ def sign(kit):
 
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.BoxCollider2D", size={"x": 2.2, "y": 2.2}),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
@@ -131,7 +131,7 @@ def description(kit, id, section):
     return {"type": kit.NS + "Activities.FindObjectOnLetter.MarwenFindObjectOnLetterActivity",
             "fields": {
                 "Id": id,
-                "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+                "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
                 "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
                 "FinishDelay": 8.0,
                 "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

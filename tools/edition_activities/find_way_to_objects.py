@@ -7,13 +7,16 @@ it back to the start). Bundle marwen-find-way-to-objects, below "Marwen/FindWayT
                               the drawing area in front of them;
   Dot.prefab                  a point of the drawn line;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import math
 
 import tap_scenes
 
 BUNDLE = "marwen-find-way-to-objects"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Draw the road to the number three."
+RUSSIAN = {TASK: "Нарисуй дорогу к цифре три."}
 FOLDER = "FindWayToObjects/"
 NS = "Activities.FindWayToObjects."
 TARGET = 3
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenFindWayToObjectsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],

@@ -73,7 +73,7 @@ def sign(kit):
 
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
@@ -140,7 +140,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenMarkObjectActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

@@ -82,7 +82,7 @@ def ice_controller():
 
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     hierarchy = kit.NS + NS + "MarwenMeltIceIceHierarchy"
     ice_blue = kit.color(0.75, 0.9, 1.0, 0.8)
     return kit.node(name, position + (0,), [
@@ -179,9 +179,9 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenMeltIceActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "FinalConversation": [kit.reference(FOLDER + voice("Final"), BUNDLE)],
+        "FinalConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Final"))],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

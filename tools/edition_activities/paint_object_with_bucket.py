@@ -75,7 +75,7 @@ def item(kit, name, letter, word, shape, position):
                                shape=shape),
                     kit.text("Word", word, 5, (0, -1.25, -0.05), "#333333", 13)])])]),
         shared.speaker_button(kit, path + "/SpeakerButton",
-                              kit.reference(FOLDER + voice(name), BUNDLE), (1.25, 1.05, -0.1))])
+                              kit.voice_reference(BUNDLE, FOLDER + voice(name)), (1.25, 1.05, -0.1))])
 
 
 def field(kit):
@@ -102,9 +102,9 @@ def splash(kit):
 def description(kit, id, section):
     return {"type": kit.NS + buckets.BUCKET_NS + "MarwenPaintObjectWithBucketActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "LetterConversation": kit.reference(FOLDER + voice("Intro"), BUNDLE),
+        "LetterConversation": kit.voice_reference(BUNDLE, FOLDER + voice("Intro")),
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

@@ -82,7 +82,7 @@ def item(kit, name, letter, word, shape, position):
                                    shape=shape)]),
                     kit.text("Word", word, 5, (0, -1.25, -0.05), "#333333", 13)])])]),
         shared.speaker_button(kit, path + "/SpeakerButton",
-                              kit.reference(FOLDER + voice(name), BUNDLE), (1.25, 1.05, -0.1))])
+                              kit.voice_reference(BUNDLE, FOLDER + voice(name)), (1.25, 1.05, -0.1))])
 
 
 def pencil(kit, name, colour, position, order):
@@ -142,9 +142,9 @@ def mask(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPaintObjectWithPencilActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "LetterConversation": kit.reference(FOLDER + voice("Intro"), BUNDLE),
+        "LetterConversation": kit.voice_reference(BUNDLE, FOLDER + voice("Intro")),
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

@@ -5,6 +5,9 @@ ground, and the environment is the sky with the reacting hero."""
 import tap_scene
 
 BUNDLE = "marwen-pick-balloon"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the friend with three balloons."
+RUSSIAN = {TASK: "Нажми на друга с тремя шариками."}
 ENVIRONMENT = "PickBalloon/Sky.prefab"
 BALLOONS = "PickBalloon/Balloons.prefab"
 HAND = "PickBalloon/Hand.prefab"
@@ -21,7 +24,7 @@ NS = "Activities.PickBalloon."
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPickBalloonActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(ENVIRONMENT, BUNDLE),
         "ObjectPrefab": kit.reference(BALLOONS, BUNDLE), "TargetNumber": TARGET}}

@@ -5,6 +5,9 @@ sky with the reacting hero."""
 import tap_scene
 
 BUNDLE = "marwen-pick-number-on-kite"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the kites with the number three."
+RUSSIAN = {TASK: "Нажми на воздушных змеев с цифрой три."}
 ENVIRONMENT = "PickNumberOnKite/Sky.prefab"
 KITES = "PickNumberOnKite/Kites.prefab"
 HAND = "PickNumberOnKite/Hand.prefab"
@@ -27,7 +30,7 @@ def sound_file(name):
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPickNumberOnKiteActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(ENVIRONMENT, BUNDLE),
         "ObjectPrefab": kit.reference(KITES, BUNDLE),

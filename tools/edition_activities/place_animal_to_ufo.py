@@ -56,7 +56,7 @@ def ufo_controller():
 
 def animal(kit, name, target, word, colour, position):
     path = "Animals/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     body = path + "/Body"
     pose = [kit.sprite("Torso", (1.5, 1.3), colour, (0, -0.2, 0), order=1, shape="Circle"),
             kit.sprite("Head", (1.1, 1.1), colour, (0, 0.75, 0), order=2, shape="Circle"),
@@ -149,7 +149,7 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPlaceAnimalToUfoActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],

@@ -13,6 +13,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-place-to-right-position"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put each card on the place of its number."
+RUSSIAN = {TASK: "Положи каждую карточку на место её числа."}
 FOLDER = "PlaceToRightPosition/"
 SETS = [[1, 2, 3], [2, 3, 4]]
 ITEMS = [1, 2, 3, 4]
@@ -31,7 +34,8 @@ def description(kit, id, section):
 
 
 def fields(kit, id, bundle, folder):
-    made = {"Id": id, "IntroConversation": [], "MaxMistakes": 2, "Bundles": [kit.bundle_reference(bundle)],
+    made = {"Id": id, "IntroConversation": [kit.task_reference(bundle)], "MaxMistakes": 2,
+            "Bundles": [kit.bundle_reference(bundle)],
             "EnvironmentPrefab": kit.reference(folder + "Environment.prefab", bundle),
             "ObjectPrefab": kit.reference(folder + "Field.prefab", bundle),
             "Sets": [{"Targets": targets} for targets in SETS]}

@@ -8,6 +8,9 @@ Sounds/*.wav, Animations/*.controller (the items', the heroes' and the flowers')
 import place_to_right_position as base
 
 BUNDLE = "marwen-place-to-right-position-with-flowers"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put each card on the flower of its number."
+RUSSIAN = {TASK: "Положи каждую карточку на цветок её числа."}
 FOLDER = "PlaceToRightPositionWithFlowers/"
 NS = "Activities.PlaceToRightPositionWithFlowers."
 # The common voice bundle speaks 0 to 5.

@@ -6,11 +6,14 @@ rocket above. Bundle marwen-tennis, below "Marwen/Tennis/":
                               five packs (ball kinds 0 to 3, one of three balls), the rocket and
                               the three ball targets, the hint hand's template;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-tennis"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the loader with three balls."
+RUSSIAN = {TASK: "Нажми на машинку с тремя мячами."}
 FOLDER = "Tennis/"
 TARGET = 3
 LOADERS_X = [-5.0, 0.0, 5.0]
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenTennisActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 0, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefab": kit.reference(file("Court.prefab"), BUNDLE),

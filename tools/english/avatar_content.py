@@ -2,11 +2,12 @@
 ("Wordvale/Avatar/Avatar.prefab"), its animator controller with every parameter the avatar
 controller writes and the "Base Layer.TeethCleaning" state, its materials with the dirt overlay's
 "_DetailColor", the items per part kind with their material and attachment changers, the items'
-collector and the avatar description with its levels, awards and border colours.
+collector and the avatar description with its levels, awards and border colours. Each item's
+shop picture comes from item_pictures.py.
 
 The avatar is drawn from simple shapes: a robot cat whose parts are sprites of the resources'
-"Sampler" shapes. Its root carries the hierarchy, the pointer proxy and a collider; "RobotModel"
-carries the animator and the sorting group; "cat_head" is the head that SetDirtyBody names;
+"Sampler" shapes. Its root carries the hierarchy and the pointer proxy; "RobotModel" carries the
+animator and the sorting group, and below it two discs of colliders over the body and the head; "cat_head" is the head that SetDirtyBody names;
 "cat_body", "cat_head" and "board" are the Body, Head and Howerboard meshes; "cat_teeth" is the
 head's skinned mesh renderer (the teeth its submesh 2, baked by tooth cleaning); "HatSlot",
 "ItemsSlot" and "HowerboardSlot" are the attachment points."""
@@ -188,6 +189,12 @@ def template(kit):
         node("cat_teeth", (0, -0.35, 0), [
             comp("Platform.SkinnedMeshRenderer", sharedMesh=asset(HEAD_MESH_PATH))]),
     ]
+    # The body's colliders follow the model where a screen places and scales it (the hub's
+    # DoMove, the bathroom's lift and scale), so taps and the washes' body check find the cat
+    # as it is drawn: a disc over the body, one over the head.
+    colliders = [node("BodyCollider", (0, 0, 0), [comp("Platform.CircleCollider2D", radius=0.82)]),
+                 node("HeadCollider", (0, 1.3, 0), [comp("Platform.CircleCollider2D",
+                                                          radius=0.78)])]
     model = node("RobotModel", (0, 0, 0), [
         comp("Platform.Animator", controller=asset(CONTROLLER_PATH)),
         comp("Platform.SortingGroup")], [
@@ -196,7 +203,7 @@ def template(kit):
         head,
         slot("ItemsSlot", "Items", (1.0, 0.1, 0)),
         slot("HowerboardSlot", "Howerboard", (0, -1.25, 0)),
-    ])
+    ] + colliders)
     return node("Avatar", (0, 0, 0), [
         comp(ns + "AvatarHierarchy",
              EmotionAnimator={"ref": "RobotModel", "component": "Platform.Animator"},
@@ -207,8 +214,7 @@ def template(kit):
              PointerEvent={"ref": "", "component":
                            "Quarn.Components.Events.PointerEventProxyComponent"},
              PartsCustomizations=asset(CATEGORY_PATH)),
-        comp("Quarn.Components.Events.PointerEventProxyComponent"),
-        comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 3.6}, offset={"x": 0, "y": 0.3})],
+        comp("Quarn.Components.Events.PointerEventProxyComponent")],
         [model])
 
 
@@ -223,7 +229,8 @@ def item_template(kit, name, colour):
 
 
 def items(kit):
-    """The items' descriptions, their changers and templates: {path: document}."""
+    """The items' descriptions, their changers, templates and pictures: {path: document}."""
+    import item_pictures  # after the generator has put the shared helpers on the path
     ns = kit.NS
     documents = {}
     for name, part, changer in ITEMS:
@@ -243,8 +250,12 @@ def items(kit):
         documents[AVATAR + "Items/%s.asset" % name] = {
             "type": ns + "AvatarPartDescription", "fields": {
                 "_customName": "", "_part": part,
-                "_shopSprite": {"asset": "Sampler/Circle"},
+                "_shopSprite": kit.asset(item_pictures.sprite_path(AVATAR, name)),
                 "_logic": {"_items": [kit.asset(logic)]}}}
+    for name, _part, _changer in ITEMS:
+        path = item_pictures.sprite_path(AVATAR, name)
+        documents[path] = item_pictures.picture(name)
+        documents[path[:-len(".png")] + ".sprite"] = item_pictures.import_settings()
     documents[CATEGORY_PATH] = {"type": ns + "AvatarPartCategory", "fields": {
         "_assets": [kit.asset(AVATAR + "Items/%s.asset" % name) for name, _p, _c in ITEMS]}}
     return documents

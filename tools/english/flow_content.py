@@ -1,7 +1,8 @@
 """The English section choice's content, a sibling of make_english_content: the bundle
 "wkq-content-select-section" with its window "Prefabs/UI/Views/SelectSectionWindow" (the
-mini-games button, the partner course's English button and the place of the greeting avatar).
-Drawn in rounded colour panels with labels; the same bytes on every run."""
+mini-games button, the partner course's English button and the place of the greeting avatar, with
+the camera that draws the avatar there). Drawn in rounded colour panels with labels; the same bytes
+on every run."""
 
 import os
 import sys
@@ -19,15 +20,23 @@ def window(kit):
                     MarwenEnglishButton={"ref": "MarwenEnglishButton",
                                          "component": "AdvancedButton"},
                     Avatar={"ref": "Avatar"})
-    return ui("SelectSectionWindow", stretch(), [image(color(0.85, 0.93, 1.0), True), informer], [
-        ui("Title", rect((900, 90), (0, -70), (0.5, 1)),
-           [label("English", 54, color(0.15, 0.25, 0.45))]),
-        button("PemmoGameButton", rect((380, 300), (-220, -20)), color(0.34, 0.8, 0.95),
-               text="Games", text_size=40),
-        button("MarwenEnglishButton", rect((380, 300), (220, -20)), color(0.95, 0.76, 0.3),
-               text="Course", text_size=40),
-        # Where the talking avatar stands: the window greets through it once it carries one.
-        ui("Avatar", rect((240, 360), (160, 200), (0, 0)))])
+    # The window's own graphics leave the screen to its camera, which clears it in the window's
+    # colour and draws the avatar standing under the Avatar place (the overlay canvas lays out in
+    # screen pixels, which no scene camera sees otherwise).
+    return ui("SelectSectionWindow", stretch(), [image(color(1, 1, 1, 0), True), informer], [
+        {"name": "AvatarCamera",
+         "components": [comp("Platform.Camera", orthographic=True, clearFlags="SolidColor",
+                             backgroundColor=color(0.85, 0.93, 1.0), depth=0,
+                             cullingMask=["Default"]),
+                        comp(kit.NS + "OverlayCanvasCamera")]},
+        ui("Title", rect((1600, 200), (0, -150), (0.5, 1)),
+           [label("English", 140, color(0.15, 0.25, 0.45))]),
+        button("PemmoGameButton", rect((900, 700), (0, -60)), color(0.34, 0.8, 0.95),
+               text="Games", text_size=110),
+        button("MarwenEnglishButton", rect((900, 700), (1050, -60)), color(0.95, 0.76, 0.3),
+               text="Course", text_size=110),
+        # Where the talking avatar stands: the window puts the game's avatar there, which greets.
+        ui("Avatar", rect((800, 1300), (700, -100), (0, 0.5)))])
 
 
 def documents(kit):

@@ -51,11 +51,6 @@ Ref<T> FirstOf(const std::vector<Ref<BathroomActivityHierarchy>>& hierarchies) {
 
 }  // namespace
 
-void BathroomLayerKeeper::OnDestroy() {
-  if (Quarn::Service::ServiceContainer::HasLayer(Bathroom::LayerName))
-    Quarn::Service::ServiceContainer::Dispose(Bathroom::LayerName);
-}
-
 BathroomController::~BathroomController() = default;
 
 void BathroomController::OnInitialize() {
@@ -77,7 +72,6 @@ void BathroomController::OnBundlesLoaded() { Build(); }
 
 bool BathroomController::Build() {
   _root = Platform::GameObject::Create(RootName);
-  _root->AddComponent<BathroomLayerKeeper>();
   if (const auto& header = MiniGameHeader()) {
     const auto asset = Quarn::Engine::AssetProvider::GetOrNull(header->MiniGameDescription);
     _bathroomDescription =

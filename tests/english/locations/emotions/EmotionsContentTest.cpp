@@ -29,6 +29,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/controls/Button.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -55,8 +56,10 @@ class EmotionsContentTest : public Platform::Testing::EngineTest {
     packed = Platform::BundleWriter::Pack("wqk-emotions", EmotionsBundleFolder()).bytes;
     bundle = Platform::AssetBundle::LoadFromMemory(packed);
     ASSERT_TRUE(bundle);
-    description = bundle->LoadAsset<EmotionsDescription>(std::string(kFolder) +
-                                                         "Emotions/EmotionsDescription.asset");
+    FUNVALE_GCC12_STRING_BOUNDS_BEGIN
+    const std::string path = std::string(kFolder) + "Emotions/EmotionsDescription.asset";
+    FUNVALE_GCC12_STRING_BOUNDS_END
+    description = bundle->LoadAsset<EmotionsDescription>(path);
     ASSERT_TRUE(description);
   }
   template <class T>
@@ -64,8 +67,11 @@ class EmotionsContentTest : public Platform::Testing::EngineTest {
     return bundle->LoadAsset<T>(path);
   }
   bool HasClip(const std::string& tid, const std::string& language) {
-    return bundle->Contains(std::string(kFolder) + "Localizations/" + language + "/" + tid + "_" +
-                            language + ".mp3");
+    FUNVALE_GCC12_STRING_BOUNDS_BEGIN
+    const std::string path =
+        std::string(kFolder) + "Localizations/" + language + "/" + tid + "_" + language + ".mp3";
+    FUNVALE_GCC12_STRING_BOUNDS_END
+    return bundle->Contains(path);
   }
 
   std::vector<std::uint8_t> packed;
