@@ -1,6 +1,8 @@
 // Figures for the engine's hot paths: a frame over many scripts, cloning a large template (1,000
-// and 10,000 objects: the cost stays linear), and many small clones under one parent. Clone
-// figures print as "floor_us" plain visits of the objects made, timed in the same run.
+// and 10,000 objects: the cost stays linear), many small clones under one parent, and the
+// deferred destroy of every child of one parent (1,000 and 10,000, first to last and last to
+// first: the cost stays linear). Clone figures print as "floor_us" plain visits of the objects
+// made, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -111,5 +113,36 @@ void BM_InstantiateUnderOneParent(benchmark::State& state) {
   Bench::SetTreeFloor(state, *item->Transform(), clones);
 }
 BENCHMARK(BM_InstantiateUnderOneParent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// state.range(0) scripted children of one parent destroyed at the frame's end, in sibling order
+// (range(1) 0) or backwards (1).
+void BM_DestroyAllChildrenOfOneParent(benchmark::State& state) {
+  RegisterBenchTypes();
+  auto engine = NewEngine();
+  const auto count = static_cast<int>(state.range(0));
+  const bool backwards = state.range(1) != 0;
+  Ref<GameObject> list = GameObject::Create("List");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < count; ++i) {
+      Ref<GameObject> child = GameObject::Create("Child");
+      child->Transform()->SetParent(list->Transform(), false);
+      child->AddComponent<Spinner>();
+    }
+    engine->Tick(0.0f);
+    state.ResumeTiming();
+    Ref<Platform::Transform> parent = list->Transform();
+    for (int i = 0; i < count; ++i)
+      Object::Destroy(parent->GetChild(backwards ? count - 1 - i : i)->GameObject());
+    engine->Tick(0.0f);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyAllChildrenOfOneParent)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
