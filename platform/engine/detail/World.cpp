@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/Errors.h"
@@ -366,6 +367,8 @@ void World::Resume() {
       std::vector<GameObject*> tops;
     };
     std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
+    std::unordered_map<GameObject*, std::size_t> groupOf;
+    std::unordered_set<GameObject*> added;
     for (auto& ref : pending) {
       GameObject* go = ref.Get();
       if (go == nullptr) continue;
@@ -377,28 +380,32 @@ void World::Resume() {
         reached = reached && p->activeSelf_;
         root = p;
       }
-      if (covered) continue;
-      auto group = std::find_if(groups.begin(), groups.end(),
-                                [root](const Group& g) { return g.root == root; });
-      if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
-      if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
-        group->tops.push_back(go);
+      if (covered || !added.insert(go).second) continue;
+      auto [group, made] = groupOf.emplace(root, groups.size());
+      if (made) groups.push_back(Group{root, {}});
+      groups[group->second].tops.push_back(go);
     }
+    // An object's place among its siblings, each sibling list read once however many of its
+    // objects wait (many clones under one parent in one resume cost one pass over it).
+    std::unordered_map<const GameObject*, std::size_t> places;
+    std::unordered_set<const ObjectList<std::shared_ptr<GameObject>>*> listed;
+    auto place = [&](GameObject* go) {
+      const auto& siblings = SiblingList(go);
+      if (listed.insert(&siblings).second)
+        for (std::size_t i = 0; i < siblings.size(); ++i) places[siblings[i].get()] = i;
+      return places[go];
+    };
     for (Group& group : groups) {
       if (group.tops.size() > 1) {
         // Hierarchy order within a tree: compare the paths of sibling indices from the root.
-        auto path = [this](GameObject* go) {
+        auto path = [&](GameObject* go) {
           std::vector<std::size_t> indices;
-          for (; go != nullptr; go = go->parent_) {
-            auto& siblings = SiblingList(go);
-            auto it = std::find_if(siblings.begin(), siblings.end(),
-                                   [go](const auto& p) { return p.get() == go; });
-            indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
-          }
+          for (; go != nullptr; go = go->parent_) indices.push_back(place(go));
           std::reverse(indices.begin(), indices.end());
           return indices;
         };
         std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+        keyed.reserve(group.tops.size());
         for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -75,10 +75,7 @@ std::vector<std::uint8_t> Ktx(const KtxHeader& h, const std::vector<std::uint8_t
 }
 
 std::string Orientation(const std::string& value) {
-  std::string pair = "KTXorientation";
-  pair.push_back('\0');
-  pair += value;
-  pair.push_back('\0');
+  std::string pair = std::string("KTXorientation") + '\0' + value + '\0';
   std::uint32_t size = static_cast<std::uint32_t>(pair.size());
   std::string block(reinterpret_cast<const char*>(&size), 4);
   block += pair;
