@@ -214,8 +214,11 @@ class Writer {
         });
         std::sort(entries.begin(), entries.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The keys are unique: appended as they are, without the ordered tree's look-up each.
         ojson object = ojson::object();
-        for (auto& [name, value] : entries) object[name] = std::move(value);
+        auto& members = object.get_ref<ojson::object_t&>();
+        members.reserve(entries.size());
+        for (auto& [name, value] : entries) members.emplace_back(std::move(name), std::move(value));
         return object;
       }
       case ValueShape::Optional: {
