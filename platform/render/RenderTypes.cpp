@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
+#include "platform/animation/AnimationBindings.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/ExecutionOrder.h"
@@ -162,11 +163,30 @@ void RegisterMeshLoader() {
   });
 }
 
+// What animation clips may animate on the render components.
+void RegisterRenderAnimationBindings() {
+  AnimationBindings::RegisterComponent<SpriteRenderer>(
+      "SpriteRenderer", "m_Color", {"r", "g", "b", "a"}, false,
+      [](const SpriteRenderer& r, float* v) {
+        const Color c = r.Color();
+        v[0] = c.r;
+        v[1] = c.g;
+        v[2] = c.b;
+        v[3] = c.a;
+      },
+      [](SpriteRenderer& r, const float* v) { r.SetColor(Color(v[0], v[1], v[2], v[3])); });
+  AnimationBindings::RegisterComponent<SpriteRenderer>(
+      "SpriteRenderer", "m_Enabled", {}, true,
+      [](const SpriteRenderer& r, float* v) { v[0] = r.Enabled() ? 1.0f : 0.0f; },
+      [](SpriteRenderer& r, const float* v) { r.SetEnabled(v[0] >= 0.5f); });
+}
+
 }  // namespace
 
 void RegisterRenderTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   if (registry.FindType("Platform.Camera") != nullptr) return;
+  RegisterRenderAnimationBindings();
   RegisterMaterialLoader();
   RegisterShaderLoader();
   RegisterMeshLoader();

@@ -19,8 +19,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (ROOT, button, call, color, comp, image, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
+                                ref, stretch, ui, write)
 from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
@@ -278,6 +278,9 @@ def trace_sound(name):
 MATERIALS = [
     ("Stroke", "Stencil/Stroke", {"_Color": [1, 1, 1, 1], "_StencilMask": 0}),
     ("Mask", "Stencil/Fill", {"_StencilMask": 255}),
+    # A crane slice's letter shows only over its slice's mask, which its clear quad then undoes.
+    ("LetterSlice", "Stencil/Stroke", {"_Color": [1, 1, 1, 1], "_StencilMask": 255}),
+    ("MaskClear", "Stencil/Fill", {"_StencilMask": 0}),
     ("Shape", "Sprites/Default", {"_Color": [0.85, 0.85, 0.9, 1]}),
     ("Contour", "Sprites/Default", {"_Color": [0.55, 0.55, 0.62, 1]}),
     ("Silhouette", "Sprites/Silhouette", {"_Color": [1, 1, 1, 1], "_SilhouetteLerp": 0,
@@ -304,11 +307,55 @@ def camera():
         comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")]))
 
 
+BINDING = "UIBinding.Components."
+ITEM_CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
+COMPLETED, NOT_LOADED = 1, 2  # ItemState.Completed, LoadedState.NotLoaded
+
+
+def bound(binding, prop, context, **fields):
+    """A binding component showing the property `prop` of the context at `context`."""
+    return comp(BINDING + binding, _propId={"Name": prop}, _contextComponent=context, **fields)
+
+
+def strip_item(path):
+    """One level of the strip: its letter on a tile that a tap selects, a frame while it is the
+    level shown, a star once it is completed and a dimmed tile while its bundle is not here."""
+    context = ref(path, ITEM_CONTEXT)
+    return ui("Item", rect((150, 150)), [
+        comp(ITEM_CONTEXT), image(color(0.98, 0.96, 0.88)), comp("Platform.Button")], [
+        ui("Frame", rect((170, 170)), [image(color(0.18, 0.5, 0.93), raycast=False),
+                                       bound("VisibilityBoolBinding", "IsCentered", context)]),
+        ui("Tile", rect((150, 150)), [image(color(0.98, 0.96, 0.88), raycast=False)]),
+        ui("Letter", stretch(), [label("", 100, color(0.18, 0.5, 0.93)),
+                                 bound("RichTextCanvasBinding", "Name", context)]),
+        ui("Star", rect((56, 56), (55, 55)), [
+            comp("Platform.Image", m_Sprite={"asset": "Sampler/Star"}, m_Color=color(0.95, 0.76, 0.2),
+                 m_RaycastTarget=False),
+            bound("VisibilityIntBinding", "State", context,
+                  _compareValues={"_checkType": "Equal", "_values": [COMPLETED]})]),
+        ui("NotLoaded", stretch(), [image(color(1, 1, 1, 0.6), raycast=False),
+                                    bound("VisibilityIntBinding", "IsLoading", context,
+                                          _compareValues={"_checkType": "Equal",
+                                                          "_values": [NOT_LOADED]})]),
+    ], active=False)
+
+
 def view():
     informer = NS + "AlphabetViewInformer"
-    # The level strip along the bottom edge: its items are the game's levels (NavigationPanel).
+    # The level strip along the bottom edge: one item view per level of the game, bound to the
+    # strip's items (NavigationPanel); a tap on one selects its level.
+    panel = ref("LevelStrip", "Velmoor.App.NavigationPanel")
     strip = ui("LevelStrip", rect((0, 200), (0, 110), (0, 0), (1, 0)),
-               [image(color(1, 1, 1, 0.35), raycast=False), comp("Velmoor.App.NavigationPanel")])
+               [image(color(1, 1, 1, 0.35), raycast=False), comp("Velmoor.App.NavigationPanel")], [
+        ui("Items", stretch(), [
+            comp("Platform.HorizontalLayoutGroup", m_Spacing=40, m_ChildAlignment="MiddleCenter",
+                 m_ChildControlWidth=False, m_ChildControlHeight=False,
+                 m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
+            comp("UIBinding.Lists.ListBinding", _propId={"Name": "Items"}, _contextComponent=panel,
+                 _elementTemplate=ref("LevelStrip/Items/Item")),
+            comp("UIBinding.Lists.ListBindingButtonCallback",
+                 _onClick=[{"target": panel, "method": "OnItemClicked", "dynamic": True}])],
+           [strip_item("LevelStrip/Items/Item")])])
     overlay = ui("Loading", stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0,
                                              m_BlocksRaycasts=False),
                                         image(color(0.1, 0.1, 0.2, 0.8), raycast=False)],
@@ -415,6 +462,18 @@ def rope():
     ]))
 
 
+# The crane's carriage on its track ("Horizontal" 0 to 1) and its hook ("Vertical" 0 to 1): the
+# outline's x is reached at the level flow's correct position, 0.59.
+CRANE_LOADING_X = -5.5
+CRANE_OVER_OUTLINE = 0.59
+OUTLINE_X = 1.2
+CRANE_FAR_X = CRANE_LOADING_X + (OUTLINE_X - CRANE_LOADING_X) / CRANE_OVER_OUTLINE
+HOOK_UP_Y = -0.4
+HOOK_DROP = 4.0
+MAGNET_BELOW_HOOK = -2.2
+CABLE_UP = -(HOOK_UP_Y + MAGNET_BELOW_HOOK)  # from the carriage to the magnet, hook up
+
+
 def crane():
     """The crane over the scene: its carriage runs along the track, the hook goes down and up
     ("Horizontal" and "Vertical" drive the clips' curves through the animator's parameters); its
@@ -433,6 +492,18 @@ def crane():
             clip_doc("MoveToStart", 0.6,
                      events=[{"time": 0.6, "function": "CommandLoadingFinished"}]),
             clip_doc("Swinging", 1.0, wrap="Loop"),
+            # Posed by the parameters: the carriage from the loading place to the track's far
+            # end (over the outline at CRANE_OVER_OUTLINE), the hook from up to fully down with
+            # the cable reaching it.
+            clip_doc("Track", 1.0, [curve("Carriage", "Transform", "m_LocalPosition.x",
+                                          [(0, CRANE_LOADING_X), (1, CRANE_FAR_X)])]),
+            clip_doc("Hook", 1.0, [
+                curve("Carriage/Hook", "Transform", "m_LocalPosition.y",
+                      [(0, HOOK_UP_Y), (1, HOOK_UP_Y - HOOK_DROP)]),
+                curve("Carriage/Cable", "Transform", "m_LocalPosition.y",
+                      [(0, -CABLE_UP / 2), (1, -(CABLE_UP + HOOK_DROP) / 2)]),
+                curve("Carriage/Cable", "Transform", "m_LocalScale.y",
+                      [(0, CABLE_UP), (1, CABLE_UP + HOOK_DROP)])]),
         ],
         "layers": [{"name": "Base Layer", "defaultState": "Loading", "states": [
             {"name": "Loading", "motion": "Loading",
@@ -445,7 +516,10 @@ def crane():
             {"name": "Swinging", "motion": "Swinging",
              "transitions": [{"to": "Loading", "conditions": [
                  {"mode": "If", "parameter": "StartLoading"}]}]},
-        ]}]}
+        ]}, {"name": "Track", "defaultWeight": 1, "states": [
+            {"name": "Track", "motion": "Track", "timeParameter": "Horizontal"}]},
+            {"name": "Hook", "defaultWeight": 1, "states": [
+                {"name": "Hook", "motion": "Hook", "timeParameter": "Vertical"}]}]}
     write("Bundles/%s/%sAnimations/Crane.controller" % (BUNDLE, COMMON), controller)
     letter_controller = {
         "name": "CraneLetter", "parameters": [{"name": "Action", "type": "Trigger"}],
@@ -468,11 +542,12 @@ def crane():
              _maskMeshRenderer=ref(PART + "/Mask", "Platform.MeshRenderer"),
              _clearMaskMeshRender=ref(PART + "/Clear", "Platform.MeshRenderer"))], [
         node("Letter", (0, 0, 0), [comp(TEXT, m_text="", m_fontSize=30, m_textAlignment="Center",
-                                        m_fontColor="#EB5757", sortingOrder=100)]),
+                                        m_fontColor="#EB5757", sortingOrder=100,
+                                        materials=[common_asset("Materials/LetterSlice.mat")])]),
         node("Mask", (0, 0, 0), [comp("Platform.MeshFilter"), comp(
             "Platform.MeshRenderer", materials=[common_asset("Materials/Mask.mat")])]),
         node("Clear", (0, 0, 0), [comp("Platform.MeshFilter"), comp(
-            "Platform.MeshRenderer", materials=[common_asset("Materials/Mask.mat")])]),
+            "Platform.MeshRenderer", materials=[common_asset("Materials/MaskClear.mat")])]),
     ])
     write_common("Prefabs/Crane.prefab", node("Crane", (0, 0, 0), [
         comp(informer,
@@ -489,21 +564,27 @@ def crane():
              _craneDownAudioSource=ref("Carriage/Hook", "Platform.AudioSource")),
         comp("Platform.Animator", controller=common_asset("Animations/Crane.controller"))], [
         sprite("Track", (16, 0.35), "#5D6D7E", (0, 3.6, 0), order=50),
-        node("Carriage", (-5.5, 3.6, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                              clip=clip("CraneUp"))], [
+        node("Carriage", (CRANE_LOADING_X, 3.6, 0), [comp("Platform.AudioSource",
+                                                         playOnAwake=False,
+                                                         clip=clip("CraneUp"))], [
             sprite("Body", (1.2, 0.7), "#F2994A", order=51),
-            node("Hook", (0, -0.4, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                             clip=clip("CraneDown"))], [
-                sprite("Cable", (0.06, 2.0), "#333333", (0, -1.0, 0), order=51),
-                node("Magnet", (0, -2.2, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                                   loop=True, clip=clip("CraneMagnet"))],
+            # One unit tall, stretched by the hook's clip from the carriage down to the magnet.
+            node("Cable", (0, -CABLE_UP / 2, 0), [comp(
+                "Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
+                size={"x": 0.06, "y": 1.0}, color="#333333", sortingOrder=50)],
+                scale=(1.0, CABLE_UP)),
+            node("Hook", (0, HOOK_UP_Y, 0), [comp("Platform.AudioSource", playOnAwake=False,
+                                                  clip=clip("CraneDown"))], [
+                node("Magnet", (0, MAGNET_BELOW_HOOK, 0), [
+                    comp("Platform.AudioSource", playOnAwake=False, loop=True,
+                         clip=clip("CraneMagnet"))],
                      [sprite("Plate", (0.9, 0.3), "#828282", order=52)]),
             ]),
         ]),
-        node("Outline", (1.2, -1.0, 0), [comp(TEXT, m_text="", m_fontSize=30,
+        node("Outline", (OUTLINE_X, -1.0, 0), [comp(TEXT, m_text="", m_fontSize=30,
                                               m_textAlignment="Center", m_fontColor="#D0D7E0",
                                               sortingOrder=90)]),
-        node("OutlineBottom", (1.2, -3.3, 0)),
+        node("OutlineBottom", (OUTLINE_X, -3.3, 0)),
         node("LetterRoot", (0, 0, 0), [comp("Platform.Animator", controller=common_asset(
             "Animations/CraneLetter.controller"))], [part]),
         node("Win", (1.2, 0.5, 0), [], [
