@@ -15,10 +15,11 @@ What the rest of the scene relies on:
   components returned, so that objects parented to the location save their parent), or every
   GUID would be collected twice.
 - A cargo in a container sits at local z -1 there, so that it is found first under the finger.
-  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are carried
-  by a dynamic body (weightless, frozen where it is not a carriage): a pinned cargo is
-  kinematic, and kinematic or static bodies do not meet each other. Every cargo keeps a trigger
-  ("Grab") that its slot still sees once the slot switched its solid collider off.
+  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are trigger
+  colliders: the seat's and the spot's stand on their own, a carriage's rides on the carriage's
+  body. A pinned cargo is kinematic, and its trigger meets them as any body's would. Every cargo
+  keeps a trigger ("Grab") that its slot still sees once the slot switched its solid collider
+  off.
 - The train stops at TRAIN_AT_STATION, TRAIN_AT_PORT and TRAIN_AT_ZOO (its world x and y);
   the camera follows its "CamAnchor" and stays within [-LEFT_WIDTH / 2, RIGHT_WIDTH / 2].
 Level "0_0" is the tutorial: the cat goes onto the engine, the elephant waiting at the port goes
@@ -165,20 +166,16 @@ def grab(kit, size):
 
 
 def slot(kit, name, position, size, tags, colour, guid_value, on_placed=None, win=False,
-         enabled=True, carried=True, send_back=True, saved=True, order=5):
-    """A zone holding one cargo; `carried` gives it its own weightless frozen body, `saved` an
-    object controller that saves what it holds (not in templates: a spawned copy's parts are
-    known by their spawn GUIDs only)."""
+         enabled=True, send_back=True, saved=True, order=5):
+    """A zone holding one cargo; `saved` gives it an object controller that saves what it
+    holds (not in templates: a spawned copy's parts are known by their spawn GUIDs only)."""
     fields = {"allowedTags": list(tags), "returnOnMismatch": send_back, "winCondition": win}
     if on_placed:
         fields["CorrectCargoPlaced"] = on_placed
     container = kit.comp(SLOT, **fields)
     if not enabled:
         container["enabled"] = False
-    components = [guid(kit, guid_value)]
-    if carried:
-        components.append(body(kit, gravity=0.0, constraints="FreezeAll"))
-    components += [box(kit, size, trigger=True),
+    components = [guid(kit, guid_value), box(kit, size, trigger=True),
                    kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
                             drawMode="Sliced", size={"x": size[0], "y": size[1]}, color=colour,
                             sortingOrder=order),
@@ -206,7 +203,7 @@ def carriage(kit, name):
         kit.sprite("Floor", (2.4, 0.35), colour, (0, -0.55, 0), order=3),
         kit.sprite("Coupler", (0.3, 0.12), "#333333", (CARRIAGE_HALF - 0.1, -0.55, 0), order=2),
         slot(kit, "Slot", (0, 0.4, 0), (2.2, 1.6), tags, "#FFFFFF33",
-             "carriage-" + name.lower() + "-slot", carried=False, saved=False),
+             "carriage-" + name.lower() + "-slot", saved=False),
         kit.node("WheelFront", (0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
             kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),
