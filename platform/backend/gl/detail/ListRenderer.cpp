@@ -391,7 +391,7 @@ void ListRenderer::PrepareStencil(const Op& op) {
 }
 
 void ListRenderer::Apply(const Op& op) {
-  const Program& program = programs_.Get(op.technique.program);
+  const Program& program = programs_.Get(op.technique);
   const bool programChanged = &program != lastProgram_;
   if (programChanged) glUseProgram(program.id);
   const std::uint64_t bit = std::uint64_t{1} << static_cast<int>(program.kind);

@@ -133,6 +133,42 @@ TEST_F(GlShaderTest, ShaderWithoutAProgramDrawsWithTheDefaultOneAndWarnsOnce) {
   EXPECT_EQ(CountLog("'No/Such Shader'", LogType::Warning), 1) << "the engine's own warning only";
 }
 
+TEST_F(GlShaderTest, AShaderWithAProgramOfItsOwnDrawsWithItFromItsMaterial) {
+  Shader::Define(
+      {"Test/Swap",
+       {{"_MainTex", ShaderPropertyType::Texture, {}}, {"_Mix", ShaderPropertyType::Float, {}}},
+       3000,
+       ShaderBlend::Alpha},
+      {}, R"(
+uniform float _Mix;
+void main() {
+  vec4 c = texture(_MainTex, v_uv) * v_color;
+  Emit(vec4(mix(c.rgb, c.bgr, _Mix), c.a));
+}
+)");
+  MakeCamera();
+  Ref<Material> swapped = MakeMaterial("Test/Swap");
+  swapped->SetFloat("_Mix", 1.0f);
+  MakeSpriteAt({-0.5f, 0, 0}, Color::Red())->SetSharedMaterial(swapped);
+  MakeSpriteAt({0.5f, 0, 0}, Color::Red())->SetSharedMaterial(MakeMaterial("Test/Swap"));
+  Draw(2);
+  EXPECT_EQ(At(110, 120), kBlue) << "red turned into blue by the program";
+  EXPECT_EQ(At(210, 120), kRed) << "its material's own value";
+  EXPECT_EQ(CountLog("GL renderer"), 0);
+}
+
+TEST_F(GlShaderTest, AProgramThatDoesNotCompileIsLoggedOnceAndDrawsAsASprite) {
+  Shader::Define({"Test/Broken", {}, 3000, ShaderBlend::Alpha}, {},
+                 "void main() { Emit(vec4(undefined_thing)); }");
+  MakeCamera();
+  MakeSpriteAt({}, Color::Green())->SetSharedMaterial(MakeMaterial("Test/Broken"));
+  Draw(3);
+  EXPECT_EQ(At(160, 120), kGreen);
+  EXPECT_EQ(CountLog("the program of the shader 'Test/Broken' does not compile", LogType::Error),
+            1);
+  EXPECT_EQ(CountLog("no program for the shader 'Test/Broken'", LogType::Warning), 1);
+}
+
 TEST_F(GlShaderTest, GlobalTextureIsSampledByNameWhenTheMaterialHasNone) {
   MakeCamera();
   Ref<Texture2D> glow = MakeTexture(8, 8, Color(0, 0.5f, 0, 1));
