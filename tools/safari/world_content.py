@@ -153,9 +153,7 @@ def cargo_components(kit, path, guid_value, tags, size, controller=None):
     return [guid(kit, guid_value),
             body(kit, constraints="FreezeRotation"),
             box(kit, size),
-            # A rigid dragger link: the drag moves the body itself, and a spring tied to a body
-            # made kinematic while held leaves the physics with no mass to solve (NaN).
-            kit.comp(DRAG, frequency=0.0, damper=1.0, distance=0.01, angularDrag=5.0),
+            kit.comp(DRAG, frequency=10.0, damper=1.0, distance=0.01, angularDrag=5.0),
             kit.comp(CARGO, tags=list(tags), returnOnMismatch=True,
                      MarkedToDestroy=[{"target": kit.ref(path, CARGO), "method": "Destroy"}]),
             controller or kit.comp(OBJECT)]

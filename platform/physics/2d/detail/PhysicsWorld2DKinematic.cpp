@@ -18,6 +18,14 @@ namespace Platform::detail {
 
 namespace {
 
+// As Box2D has it for its own pairs: bodies a joint holds together meet only when the joint
+// lets them.
+bool JointKeepsApart(const b2Body* body, const b2Body* other) {
+  for (const b2JointEdge* edge = body->GetJointList(); edge != nullptr; edge = edge->next)
+    if (edge->other == other && !edge->joint->GetCollideConnected()) return true;
+  return false;
+}
+
 bool WantsFullContacts(b2Body* body) {
   if (body->GetType() != b2_kinematicBody) return false;
   const auto* rb = reinterpret_cast<const Rigidbody2D*>(body->GetUserData().pointer);
@@ -138,6 +146,7 @@ void PhysicsWorld2D::UpdateKinematicContacts() {
           // Box2D has the pairs with a dynamic body; a kinematic pair is taken from one side.
           if (other == body || other->GetType() == b2_dynamicBody) continue;
           if (other->GetType() == b2_kinematicBody && other < body) continue;
+          if (JointKeepsApart(body, other)) continue;
           Collider2D* that = ColliderOf(g);
           if (that == nullptr || !OnShouldCollide(f, g)) continue;
           const bool trigger = f->IsSensor() || g->IsSensor();
