@@ -133,6 +133,34 @@ TEST_F(GlShaderTest, ShaderWithoutAProgramDrawsWithTheDefaultOneAndWarnsOnce) {
   EXPECT_EQ(CountLog("'No/Such Shader'", LogType::Warning), 1) << "the engine's own warning only";
 }
 
+TEST_F(GlShaderTest, TheMainTextureOffsetAndScaleMoveWhatMeshesAndSpritesDraw) {
+  MakeCamera();
+  // Left half red, right half blue; a quad (left) and a sprite (right) of 100 pixels each.
+  Ref<Texture2D> picture = MakeTexture(100, 100, Color::Blue());
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 50; ++x) picture->SetPixel(x, y, Color::Red());
+  picture->Apply();
+  Ref<Material> surface = MakeMaterial("Unlit/Texture");
+  surface->SetMainTexture(picture);
+  MakeQuad({-1, 0, 0}, {1, 1}, surface);
+  Ref<SpriteRenderer> belt = MakeSpriteAt({1, 0, 0}, Color::White(), 100, picture);
+  Draw();
+  EXPECT_EQ(At(35, 120), kRed);
+  EXPECT_EQ(At(235, 120), kRed);
+  surface->SetMainTextureOffset({0.5f, 0});
+  belt->Material()->SetMainTextureOffset({0.5f, 0});
+  Draw();
+  EXPECT_EQ(At(35, 120), kBlue) << "the quad's picture moved by half its width";
+  EXPECT_EQ(At(85, 120), kRed) << "and wrapped around";
+  EXPECT_EQ(At(235, 120), kBlue) << "the sprite's too";
+  surface->SetMainTextureOffset({0, 0});
+  surface->SetMainTextureScale({2, 1});
+  Draw();
+  EXPECT_EQ(At(22, 120), kRed);
+  EXPECT_EQ(At(47, 120), kBlue);
+  EXPECT_EQ(At(72, 120), kRed) << "the picture twice across the quad";
+}
+
 TEST_F(GlShaderTest, AShaderWithAProgramOfItsOwnDrawsWithItFromItsMaterial) {
   Shader::Define(
       {"Test/Swap",
