@@ -12,6 +12,7 @@
 
 #include "base/reflection/Registry.h"
 #include "english/WordvaleGameTypes.h"
+#include "english/locations/bathroom/BathroomActivityHierarchy.h"
 #include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomFillerController.h"
 #include "english/locations/bathroom/BathroomHintController.h"
