@@ -66,6 +66,7 @@ fuzz: deps
 # nothing; CI fails when it changes the committed content. tools/run_generators.py runs them,
 # keeps what each wrote in content/Generated/ and removes what none of them writes any more.
 CONTENT_GENERATORS := \
+  tools/project_settings/make_layer_tables.py \
   tools/shell_content/make_shell_content.py \
   tools/shell_widgets/make_shell_widgets_scene.py \
   tools/parents_content/make_parents_content.py \

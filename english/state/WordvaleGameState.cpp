@@ -273,7 +273,6 @@ bool WordvaleGameState::StartGame() {
 }
 
 void WordvaleGameState::ApplyCollisionRules() {
-  WordvaleLayers::Ensure();
   _avatarMask = WordvaleLayers::GetLayerCollisionMask(AvatarLayerIndex());
   _marketItemsMask = WordvaleLayers::GetLayerCollisionMask(MarketItemsLayerIndex());
   _collectItemsMask = WordvaleLayers::GetLayerCollisionMask(MarketCollectItemsLayerIndex());

@@ -6,7 +6,9 @@
 #include "base/reflection/Builder.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/render/BezierCurve.h"
@@ -41,7 +43,13 @@ void RegisterMaterialLoader() {
     } catch (const Base::FormatException& e) {
       throw Base::FormatException(s.location + ": " + e.Message());
     }
-    return std::vector<Ref<Object>>{Material::FromJson(document, s.name, s.location)};
+    // A material's textures are named as a document's fields name assets.
+    const auto textures = [&s](const nlohmann::json& reference, const std::string& where) {
+      return DocumentLoader::LoadAssetReference(reference, Base::Reflection::TypeOf<Texture>(),
+                                                s.location, where)
+          .As<Texture>();
+    };
+    return std::vector<Ref<Object>>{Material::FromJson(document, s.name, s.location, textures)};
   });
 }
 
@@ -63,8 +71,8 @@ void RegisterShaderLoader() {
     const Ref<Shader> known = Shader::Find(name->get<std::string>());
     ShaderDefinition definition{known->Name(), known->Properties(), known->RenderQueue(),
                                 known->Blend()};
-    return std::vector<Ref<Object>>{
-        Object::CreateAsset<Shader>(std::move(definition), known->IsSupported())};
+    return std::vector<Ref<Object>>{Object::CreateAsset<Shader>(
+        std::move(definition), known->IsSupported(), known->Tags(), known->Program())};
   });
 }
 

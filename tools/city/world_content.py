@@ -4,10 +4,13 @@ trees, roads with cars, a river), the city camera, and "Citylife/UI/CityView.pre
 with its exit and back buttons and the sliding choice panel.
 
 The solid shapes are one box mesh ("Meshes/Box.mesh", a unit cube whose faces are shaded by
-vertex colours so that a box reads as a box) with a flat-coloured material each; box(...) makes
+vertex colours so that a box reads as a box) with a flat-coloured material each (the water's
+carries a tile of ripples, "Textures/Water.png", which FX_Surf scrolls); box(...) makes
 such an object and is there for the sibling modules too. The placements come from
 building_content.placement(kit, id, prefix, position) (a BuildingPlacement put at
 "Placements/Placement<id>", offering every blueprint); without that module the sites are left out."""
+
+import math
 
 NS = "Velmoor.App.Citylife."
 CITY = "Prefabs/City.prefab"
@@ -50,6 +53,29 @@ def material_path(name):
 
 def material_document(rgb):
     return {"shader": "Standard", "properties": {"_Color": [rgb[0], rgb[1], rgb[2], 1.0]}}
+
+
+# The river's surface: a tile of ripples that FX_Surf scrolls along the river, repeated along it
+# (the box's top face spans the tile once, so the scale sets how many tiles the river shows).
+WATER_TEXTURE = "Textures/Water.png"
+WATER_TILES = (2.0, 20.0)
+
+
+def water_png(kit, size=64):
+    """Light ripple crests on the water's blue, wrapping at the tile's edges."""
+    def pixel(x, y):
+        u, v = x / size, y / size
+        wave = math.sin(2 * math.pi * (2 * v + 0.15 * math.sin(2 * math.pi * u)))
+        crest = max(0.0, wave - 0.55) / 0.45
+        base = COLOURS["Water"]
+        return tuple(int(round(255 * (c + (1 - c) * 0.75 * crest))) for c in base) + (255,)
+    return kit.png(size, size, pixel)
+
+
+def water_document(kit):
+    return {"shader": "Standard", "properties": {
+        "_Color": [1.0, 1.0, 1.0, 1.0],
+        "_MainTex": {"texture": kit.asset(WATER_TEXTURE), "scale": list(WATER_TILES)}}}
 
 
 def box_mesh():
@@ -298,6 +324,8 @@ def documents(kit):
                               "properties": {"_Color": [0.55, 0.55, 0.55, 1.0]}}}
     for name, rgb in COLOURS.items():
         result[material_path(name)] = material_document(rgb)
+    result[WATER_TEXTURE] = water_png(kit)
+    result[material_path("Water")] = water_document(kit)
     for colour in CARS:
         result[car_path(colour)] = car_template(kit, colour)
     return result

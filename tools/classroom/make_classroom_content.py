@@ -403,11 +403,25 @@ def digit_controller():
     return tracing_asset("Digit.controller")
 
 
+def stamp_png(size=64):
+    """One dab of paint: a round blot with a wavy rim, so that each stamp's turn shows."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
+        angle = math.atan2(v, u)
+        rim = 0.42 + 0.045 * math.sin(3 * angle) + 0.025 * math.sin(5 * angle + 1.0)
+        cover = min(1.0, max(0.0, (rim - math.hypot(u, v)) * size))
+        return (255, 255, 255, int(round(255 * cover)))
+    return png(size, size, pixel)
+
+
 def tracing_materials():
-    """The stamps (square quads, each turned its own way) write the stencil where the finger
-    went; the filled digit shows only there."""
+    """The stamps (quads showing a dab of paint, each turned its own way) write the stencil where
+    the finger went; the filled digit shows only there."""
+    write_bytes_in(TRACING, TRACING_FOLDER + "Materials/Stamp.png", stamp_png())
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Stamp.mat", {
-        "shader": "Stencil/Fill", "properties": {"_StencilMask": 1}})
+        "shader": "Stencil/Fill", "properties": {
+            "_StencilMask": 1,
+            "_MainTex": {"texture": tracing_asset("Materials/Stamp.png")}}})
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Filled.mat", {
         "shader": "Sprites/Masked", "properties": {"_Stencil": 1}})
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Brush.mat", {

@@ -269,12 +269,9 @@ def cart(kit):
                  BorderColliders=[ref(wall["name"], "Platform.BoxCollider2D") for wall in walls
                                   if wall["name"] != "Floor"])],
         [model,
-         # A held body of its own: the physics world reports no contacts between the dragged
-         # (kinematic) goods and a collider without one.
-         node(kit, "CartZone", (0, 0.6, 0), [
-             kit.comp("Platform.Rigidbody2D", bodyType="Dynamic", gravityScale=0.0,
-                      constraints="FreezeAll"),
-             box(kit, (3.0, 2.2), trigger=True)], layer="Characters"),
+         # The dragged (kinematic) goods' drop zone.
+         node(kit, "CartZone", (0, 0.6, 0), [box(kit, (3.0, 2.2), trigger=True)],
+              layer="Characters"),
          node(kit, "Tap", (0, 0, 0), [box(kit, (3.0, 2.0), trigger=True),
                                       kit.comp("Quarn.Components.Events.PointerEventProxyComponent")],
               layer="UI"),

@@ -196,9 +196,7 @@ def container(name):
     end = v3(0.0, 0.2, -0.1)
     write_bundle_file("Prefabs/Containers/%s.prefab.json" % name, node(name, (0, 0, 0), [
         comp(informer, **fields),
-        # A body of its own (without gravity, its collider a trigger): the boat's cargo rides
-        # on kinematic bodies, and two kinematic or static bodies never meet.
-        comp("Platform.Rigidbody2D", gravityScale=0.0),
+        # A zone on the shore: the boat's cargo, on kinematic bodies, enters its trigger.
         comp("Platform.BoxCollider2D", isTrigger=True, size={"x": 2.0, "y": 1.6}),
     ], [
         sprite("Body", (2.0, 1.2), colour, order=5),

@@ -16,10 +16,11 @@ What the rest of the scene relies on:
   and those of switched-off objects (the presents) included. A switched-off object tagged "root"
   would not be found as a root at all.
 - A cargo in a container sits at local z -1 there, so that it is found first under the finger.
-  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are carried
-  by a dynamic body (weightless, frozen where it is not a carriage): a pinned cargo is
-  kinematic, and kinematic or static bodies do not meet each other. Every cargo keeps a trigger
-  ("Grab") that its slot still sees once the slot switched its solid collider off.
+  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are trigger
+  colliders: the seat's and the spot's stand on their own, a carriage's rides on the carriage's
+  body. A pinned cargo is kinematic, and its trigger meets them as any body's would. Every cargo
+  keeps a trigger ("Grab") that its slot still sees once the slot switched its solid collider
+  off.
 - The train stops at TRAIN_AT_STATION, TRAIN_AT_PORT and TRAIN_AT_ZOO (its world x and y);
   the camera follows its "CamAnchor" and stays within [-LEFT_WIDTH / 2, RIGHT_WIDTH / 2].
 Level "0_0" is the tutorial: the cat goes onto the engine, the elephant waiting at the port goes
@@ -148,9 +149,7 @@ def cargo_components(kit, path, guid_value, tags, size, controller=None):
     return [guid(kit, guid_value),
             body(kit, constraints="FreezeRotation"),
             box(kit, size),
-            # A rigid dragger link: the drag moves the body itself, and a spring tied to a body
-            # made kinematic while held leaves the physics with no mass to solve (NaN).
-            kit.comp(DRAG, frequency=0.0, damper=1.0, distance=0.01, angularDrag=5.0),
+            kit.comp(DRAG, frequency=10.0, damper=1.0, distance=0.01, angularDrag=5.0),
             kit.comp(CARGO, tags=list(tags), returnOnMismatch=True,
                      MarkedToDestroy=[{"target": kit.ref(path, CARGO), "method": "Destroy"}]),
             controller or kit.comp(OBJECT)]
@@ -161,20 +160,16 @@ def grab(kit, size):
 
 
 def slot(kit, name, position, size, tags, colour, guid_value, on_placed=None, win=False,
-         enabled=True, carried=True, send_back=True, saved=True, order=5):
-    """A zone holding one cargo; `carried` gives it its own weightless frozen body, `saved` an
-    object controller that saves what it holds (not in templates: a spawned copy's parts are
-    known by their spawn GUIDs only)."""
+         enabled=True, send_back=True, saved=True, order=5):
+    """A zone holding one cargo; `saved` gives it an object controller that saves what it
+    holds (not in templates: a spawned copy's parts are known by their spawn GUIDs only)."""
     fields = {"allowedTags": list(tags), "returnOnMismatch": send_back, "winCondition": win}
     if on_placed:
         fields["CorrectCargoPlaced"] = on_placed
     container = kit.comp(SLOT, **fields)
     if not enabled:
         container["enabled"] = False
-    components = [guid(kit, guid_value)]
-    if carried:
-        components.append(body(kit, gravity=0.0, constraints="FreezeAll"))
-    components += [box(kit, size, trigger=True),
+    components = [guid(kit, guid_value), box(kit, size, trigger=True),
                    kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
                             drawMode="Sliced", size={"x": size[0], "y": size[1]}, color=colour,
                             sortingOrder=order),
@@ -202,7 +197,7 @@ def carriage(kit, name):
         kit.sprite("Floor", (2.4, 0.35), colour, (0, -0.55, 0), order=3),
         kit.sprite("Coupler", (0.3, 0.12), "#333333", (CARRIAGE_HALF - 0.1, -0.55, 0), order=2),
         slot(kit, "Slot", (0, 0.4, 0), (2.2, 1.6), tags, "#FFFFFF33",
-             "carriage-" + name.lower() + "-slot", carried=False, saved=False),
+             "carriage-" + name.lower() + "-slot", saved=False),
         kit.node("WheelFront", (0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
             kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),

@@ -239,15 +239,14 @@ void PuzzleController::CreatePuzzleObjectAndCamera() {
     LogUtil::LogError("The puzzle picture draws nothing");
   }
   const int layer = Platform::LayerMask::NameToLayer(kPictureLayer);
-  if (layer >= 0) Extensions::SetLayerRecursively(_puzzleGameObject, layer);
+  Extensions::SetLayerRecursively(_puzzleGameObject, layer);
 
   const auto cameraObject = Platform::GameObject::Create("PuzzleCamera");
   cameraObject->Transform()->SetParent(_puzzleGameObject->Transform(), false);
   cameraObject->Transform()->SetPosition(
       Platform::Vector3(bounds.Center().x, bounds.Center().y, bounds.Center().z - 10.0f));
   _puzzleCamera = cameraObject->AddComponent<Platform::Camera>();
-  // Without the layer defined the picture's distance keeps it out of every other view.
-  _puzzleCamera->SetCullingMask(layer >= 0 ? (1 << layer) : -1);
+  _puzzleCamera->SetCullingMask(Platform::LayerMask::GetMask({kPictureLayer}));
   _puzzleCamera->SetOrthographic(true);
   _puzzleCamera->SetOrthographicSize(std::max(0.01f, bounds.Extents().y));
   _puzzleCamera->SetBackgroundColor(Platform::Color(0.99215686f, 0.9372549f, 0.6901961f, 0.0f));
@@ -358,8 +357,7 @@ void PuzzleController::CreateSquarePieceObjects() {
     }
     renderer->SetSortingLayerID(UiSortingLayer());
     renderer->SetSortingOrder(kSilhouetteSortingOrder);
-    const int hud = Platform::LayerMask::NameToLayer("HUD");
-    if (hud >= 0) _puzzleSillouhette->SetLayer(hud);
+    _puzzleSillouhette->SetLayer(Platform::LayerMask::NameToLayer("HUD"));
     _puzzleSillouhette->AddComponent<Quarn::Components::Rectangle>()->Set(
         Platform::Rect(left, bottom, width, height), Platform::Rect(0.0f, 0.0f, 1.0f, 1.0f));
     _puzzleSillouhette->Transform()->SetPosition(Platform::Vector3(0.0f, 0.0f, lowestZ + 2.0f));

@@ -26,17 +26,18 @@ class WordvaleLayersTest : public Platform::Testing::EngineTest {
   }
 };
 
-TEST_F(WordvaleLayersTest, TheGameNamesItsLayersInFreeUserLayersOnceAndKeepsNamedOnes) {
-  Platform::LayerMask::SetLayerName(9, "Drag");
-  WordvaleLayers::Ensure();
-  EXPECT_EQ(WordvaleGameState::MarketItemsLayerIndex(), 9) << "a layer the project named stays";
-  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), 8);
-  EXPECT_EQ(WordvaleGameState::MarketCollectItemsLayerIndex(), 10);
-  EXPECT_EQ(WordvaleGameState::MarketBasketLayerIndex(), 11);
-  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 1 << 11);
-  WordvaleLayers::Ensure();
-  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), 8) << "named once";
-  EXPECT_EQ(Platform::LayerMask::LayerToName(12), "");
+TEST_F(WordvaleLayersTest, TheGameFindsItsLayersByNameInTheProjectsTable) {
+  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), -1) << "the engine alone has none of them";
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 0);
+  Platform::LayerMask::SetLayerName(20, "TrashContainer");
+  Platform::LayerMask::SetLayerName(21, "Drag");
+  Platform::LayerMask::SetLayerName(22, "HUD");
+  Platform::LayerMask::SetLayerName(23, "Characters");
+  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), 20);
+  EXPECT_EQ(WordvaleGameState::MarketItemsLayerIndex(), 21);
+  EXPECT_EQ(WordvaleGameState::MarketCollectItemsLayerIndex(), 22);
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerIndex(), 23);
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 1 << 23);
 }
 
 TEST_F(WordvaleLayersTest, ACollisionRowIsReadAndWrittenAsAMaskOfTheSymmetricMatrix) {
@@ -56,7 +57,9 @@ TEST_F(WordvaleLayersTest, TheGameCameraSeesItsLayersAndGivesItsMaskBack) {
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(5);
   camera->SetAspect(1.5f);
-  WordvaleLayers::Ensure();
+  Platform::LayerMask::SetLayerName(9, "Drag");
+  Platform::LayerMask::SetLayerName(10, "HUD");
+  Platform::LayerMask::SetLayerName(11, "Characters");
   auto service = std::make_shared<MainCamera>(camera);
   const int seen = camera->CullingMask();
   EXPECT_EQ(seen, (1 << 3) | Platform::LayerMask::GetMask(

@@ -23,9 +23,13 @@ bool UsesDepth(const RenderItem& item) {
   return item.kind == RenderItemKind::Mesh && item.renderQueue <= RenderQueue::GeometryLast;
 }
 
+// Where the material's main texture offset and scale move the picture (a sprite's too, so that
+// a scrolled belt or surface moves; a sprite's material keeps them at rest unless code moves
+// them).
 bool Tiles(RenderItemKind kind) {
-  return kind == RenderItemKind::Mesh || kind == RenderItemKind::Line ||
-         kind == RenderItemKind::Trail || kind == RenderItemKind::Particles;
+  return kind == RenderItemKind::Sprite || kind == RenderItemKind::Mesh ||
+         kind == RenderItemKind::Line || kind == RenderItemKind::Trail ||
+         kind == RenderItemKind::Particles;
 }
 
 void SetScissor(const PixelBox& box) {
@@ -391,7 +395,7 @@ void ListRenderer::PrepareStencil(const Op& op) {
 }
 
 void ListRenderer::Apply(const Op& op) {
-  const Program& program = programs_.Get(op.technique.program);
+  const Program& program = programs_.Get(op.technique);
   const bool programChanged = &program != lastProgram_;
   if (programChanged) glUseProgram(program.id);
   const std::uint64_t bit = std::uint64_t{1} << static_cast<int>(program.kind);

@@ -164,6 +164,10 @@ void PhysicsWorld2D::Rebuild(Collider2D* c) {
 
 bool PhysicsWorld2D::Accepts(const Collider2D* c, const QueryFilter2D& filter) const {
   if (c == nullptr || !c->slot_.registered) return false;
+  // The colliders of a body that is not simulated are out of the world for every query, those
+  // that walk the broad phase (where Box2D leaves such bodies out) and those that do not.
+  if (!c->slot_.fixtures.empty() && !c->slot_.fixtures.front()->GetBody()->IsEnabled())
+    return false;
   if (c->isTrigger_ && !filter.hitTriggers) return false;
   if ((filter.layerMask & (1 << c->slot_.layer)) == 0) return false;
   if (filter.minDepth > -Mathf::Infinity || filter.maxDepth < Mathf::Infinity) {
