@@ -55,7 +55,7 @@ test: build
 # BENCH_ARGS=... replaces the benchmarks' options (CI: one short pass of each, under the sanitizers).
 BENCH_ARGS ?= --benchmark_min_time=0.1
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+	@scripts/bench.sh $(BUILD_DIR) $(BENCH_ARGS)
 
 # libFuzzer targets, clang-built in build-fuzz; FUZZ_SECONDS per target (default 20).
 fuzz: deps

@@ -6,15 +6,7 @@ set -uo pipefail
 build=$1
 jobs=$2
 slowest=${3:-0}
-# Mesa's on-disk shader cache is shared by every run on the machine; its writer thread, still
-# busy when a GL test's process exits, crashes LeakSanitizer's exit check. Tests compile afresh.
-export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
-# Leaks inside system libraries are not ours to fix (the file says which). LeakSanitizer's tracer
-# crashes ("Tracer caught signal 11") while it scans the thread-local storage that libraries
-# loaded at run time hold (glibc's dynamic TLS of Mesa's and the streaming library's threads),
-# depending on the process's memory layout; use_tls=0 leaves thread-local storage out of the
-# roots, which can only report more leaks, never hide one.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0:use_tls=0}
+source "$(dirname "$0")/sanitizer-env.sh"
 # A test takes a "cpu" slot a core it uses, a scripted run (which plays in real time and mostly
 # waits) a "scripted" slot: half as many run at once as there are jobs, beside the others. Each
 # sanitized process holds over a gigabyte, so memory caps the two together (1.5 GB a process).
