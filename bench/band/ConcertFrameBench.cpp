@@ -1,138 +1,125 @@
-// A band concert frame: six musicians on stage, each joined the music with its sample through a
-// correct tap, the concert's timeout watcher running and the controller's musicians tinted by
-// the light; the engine's frame follows. The musicians are plain sprites with colliders (the
-// stand-ins the content uses), resolved through a fake asset provider.
+// A band concert frame: six musicians on stage, each joined the music with its looping sample
+// through a correct tap, the melody's seventh step (the first musician again) still awaited, so
+// the concert's timeout watcher runs and the spotlight waits over its musician; the engine's
+// frame follows. The level is built as the band's stage tests build theirs: the curtains, the
+// presentation and the concert states, the stage with its spotlight and curtains, the screen
+// with the melody panel, and musician templates resolved through the provider standing in for
+// the bundles.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
-#include "framework/engine/assets/IAssetProviderService.h"
+#include "framework/engine/assets/AssetReference.h"
+#include "framework/engine/sound/AudioClipSound.h"
 #include "games/band/RockbandGameState.h"
 #include "games/band/flow/RockbandController.h"
 #include "games/band/stage/ConcertRockbandState.h"
 #include "games/band/stage/MusicianController.h"
-#include "games/band/stage/MusicianInformer.h"
-#include "games/band/stage/RockbandInformer.h"
+#include "platform/assets/ScriptableObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
+#include "tests/games/band/BandConfig.h"
+#include "tests/games/band/stage/StageParts.h"
+#include "tests/support/MapAssetProvider.h"
 
 namespace {
 
 using namespace Velmoor::App::Rockband;
+using namespace Velmoor::App::Rockband::Testing;
 using Platform::Ref;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMusicians = 6;
-
-class ConcertBenchAssets final : public Quarn::Service::ServiceBase,
-                                 public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override {
-    return GetFromPath(reference.Path(), nullptr);
-  }
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override {
-    return GetFromPath(reference.Path(), type);
-  }
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override {
-    return GetFromPath(reference.Path(), type);
-  }
-  Ref<Platform::Object> GetFromPath(std::string_view path, const Base::Reflection::Type*) override {
-    const auto found = Assets.find(std::string(path));
-    return found == Assets.end() ? nullptr : found->second;
-  }
-};
-
-void RegisterConcertBenchTypes() {
-  ::App::RegisterModules();
-  auto& registry = Base::Reflection::Registry::Global();
-  if (registry.FindModule("Velmoor.Bench.BandConcert") != nullptr) return;
-  auto m = registry.AddModule(
-      {.fullName = "Velmoor.Bench.BandConcert", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<ConcertBenchAssets>("Velmoor.Bench.BandConcert.ConcertBenchAssets")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
-}
+// Far beyond any run: the watcher counts, the child never runs out of time.
+constexpr float kTimeLimit = 1.0e6f;
 
 struct ConcertWorld {
   ConcertWorld() {
     using Quarn::Service::ServiceContainer;
-    assets = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
-                                   std::make_shared<ConcertBenchAssets>());
-    const auto config = Platform::ScriptableObject::CreateInstance<RockBandConfig>();
-    const auto level = Platform::ScriptableObject::CreateInstance<RockBandLevel>();
-    level->SetName("Stage1");
-    level->_playCount = 2;
-    const auto melody = Platform::ScriptableObject::CreateInstance<Sequence>();
+    provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
+                                     std::make_shared<Velmoor::Testing::MapAssetProvider>());
+    const auto templates = MakeTemplates();
+    LevelSpec level;
+    level.melodies = {{0, 1, 2, 3, 4, 5, 0}};
+    level.playCount = 2;
+    const auto config = MakeBandConfig({LocationSpec{"Club", {level}}});
+    const Ref<RockBandLevel> club = config->_sceneSettings[0]._rockbandLevels[0];
+    auto& steps = club->_sequences[0]->_playSequence;
     for (int i = 0; i < kMusicians; ++i) {
-      const std::string path = "Musician" + std::to_string(i);
-      const auto musician = Platform::GameObject::Create(path);
-      musician->SetActive(false);
-      const auto sprite = musician->AddComponent<Platform::SpriteRenderer>();
-      sprite->SetSize({1.4f, 2.2f});
-      musician->AddComponent<MusicianInformer>();
-      assets->Assets[path] = musician;
-      MusicianInfo slot;
-      slot._musician = Quarn::Engine::AssetReference<Platform::GameObject>(path);
-      slot._position = {-5.0f + 2.0f * static_cast<float>(i), -1.2f, 0.0f};
-      level->_musicians.push_back(slot);
-      SequenceItem step;
-      step._index = i;
-      melody->_playSequence.push_back(step);
+      AddMusician(*club, {-5.0f + 2.0f * static_cast<float>(i), -1.2f, 0.0f}, *provider, templates);
+      const std::string name = "Sample" + std::to_string(i);
+      const auto sample =
+          Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+      sample->Data = {Platform::AudioClip::Create(name, 8000, 1, 8000), 1.0f, 0.0f, true};
+      provider->Assets[name] = sample;
+      steps[static_cast<std::size_t>(i)]._sound =
+          Quarn::Engine::AssetReference<Quarn::Sound::Sound>(name);
     }
-    level->_sequences.push_back(melody);
-    SceneSetting scene;
-    scene.SceneName = "Stage";
-    scene._rockbandLevels.push_back(level);
-    config->_sceneSettings.push_back(std::move(scene));
-    config->_concertState = Platform::ScriptableObject::CreateInstance<ConcertRockbandState>();
-    const auto root = Platform::GameObject::Create("RockbandTemplate");
-    root->AddComponent<RockbandInformer>();
-    root->SetActive(false);
-    config->_rockbandGameInformer = root;
+    steps.back()._sound = steps.front()._sound;
+    AddStage(config->_sceneSettings[0], *provider, templates);
+    AddConcertStates(*config, kTimeLimit);
+
+    // The stage's camera hears the band.
+    Platform::GameObject::Create("Listener")->AddComponent<Platform::AudioListener>();
     game = std::make_shared<RockbandGameState>();
     game->UseGame(config, nullptr);
-    game->Controller()->StartLevel("Stage", level, false, -1, {});
-    game->Controller()->StartConcert();
-    engine.Tick(kFrame);
+    // The root template is switched off; the game's own is not (the watcher runs on it).
+    game->Informer()->GameObject()->SetActive(true);
+    MakeScreen(game, templates);
+    controller = game->Controller();
+    controller->StartGame(1, 0);
+    // Curtains, then the melody's presentation, until the concert listens.
+    for (int frame = 0; frame < 60 * 30 && !Concert(); ++frame) engine.Tick(kFrame);
     // Every musician joins the music in the melody's order.
-    for (int i = 0; i < kMusicians; ++i) {
-      game->Controller()->CommandPlayMusician(game->Controller()->GetMusicianController(
-          static_cast<std::size_t>(i)));
+    for (std::size_t step = 0; step < kMusicians && Concert(); ++step) {
+      controller->CommandPlayMusician(controller->GetMusicianController(step));
       engine.Tick(kFrame);
     }
+  }
+  ~ConcertWorld() {
+    using Quarn::Service::ServiceContainer;
+    if (controller) controller->Destroy();
+    ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  }
+
+  std::shared_ptr<ConcertRockbandState> Concert() const {
+    return std::dynamic_pointer_cast<ConcertRockbandState>(game->InGameSM()->CurrentState());
+  }
+  int Playing() const {
+    int playing = 0;
+    for (const auto& musician : controller->MusicianControllers())
+      if (musician && musician->IsPlaying() && musician->AudioInfo().IsPlaying()) ++playing;
+    return playing;
   }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-band-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<ConcertBenchAssets> assets;
+  std::shared_ptr<Velmoor::Testing::MapAssetProvider> provider;
   std::shared_ptr<RockbandGameState> game;
+  std::shared_ptr<RockbandController> controller;
 };
 
 void BM_ConcertFrameWithSixMusicians(benchmark::State& state) {
-  RegisterConcertBenchTypes();
+  ::App::RegisterModules();
+  Velmoor::Testing::RegisterMapAssetProvider();
   ConcertWorld world;
+  const auto concert = world.Concert();
+  if (!concert || concert->State() != ConcertState::Playing ||
+      concert->CurrentStepIndex() != kMusicians || world.Playing() != kMusicians) {
+    state.SkipWithError("the concert does not have six musicians playing");
+    return;
+  }
   for (auto _ : state) world.engine.Tick(kFrame);
-  int playing = 0;
-  for (const auto& musician : world.game->Controller()->MusicianControllers())
-    if (musician && musician->IsPlaying()) ++playing;
-  state.counters["playing"] = playing;
+  state.counters["playing"] = world.Playing();
 }
 BENCHMARK(BM_ConcertFrameWithSixMusicians)->Unit(benchmark::kMicrosecond);
 

@@ -1,23 +1,33 @@
 // The chemistry element table with 118 elements: a headless frame while the cell strip is
 // dragged (the character strip following item by item, the centred element cleared) with every
-// element's download tracked on its cell (the tracker refreshing every 10th frame). The items
-// are laid out by hand; no asset manager runs, so no element counts as downloaded.
+// element's download tracked on its cell (the tracker refreshing every 10th frame). The game's
+// screen makes the table from its view template, as the running game does; the items are laid
+// out by hand; no asset manager runs, so no element counts as downloaded.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "base/reflection/Builder.h"
+#include "base/reflection/Registry.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/assets/AssetReference.h"
 #include "framework/widgets/ui/ScrollRectScript.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "games/chemistry/ChemistryGameContent.h"
+#include "games/chemistry/ChemistryGameState.h"
 #include "games/chemistry/ChemistryLevel.h"
+#include "games/chemistry/IChemistryNeighbours.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
+#include "games/chemistry/lab/ChemistryLabInformer.h"
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
 #include "games/chemistry/table/ChemistryElementMenuInformer.h"
 #include "games/chemistry/table/ChemistryElementScrollItem.h"
@@ -26,11 +36,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "tests/support/MapAssetProvider.h"
 
 namespace {
 
@@ -41,6 +53,8 @@ constexpr float kTableFrame = 1.0f / 60.0f;
 constexpr int kTableElements = 118;
 constexpr float kCharacterPitch = 360.0f;
 constexpr float kCellPitch = 180.0f;
+constexpr const char* kTableView = "Assets/AssetBundle/Chemistry/UI/ElementTableView.prefab";
+constexpr const char* kHand = "Assets/AssetBundle/Chemistry/UI/HelpHand.prefab";
 
 Ref<Platform::RectTransform> TableRect(const std::string& name,
                                        const Ref<Platform::Transform>& parent,
@@ -72,9 +86,63 @@ Ref<Platform::ScrollRect> TableStrip(const std::string& name,
   return scroll;
 }
 
+// The app's side as far as the table's screen asks: the running state (over the content) and
+// forms made in place; no root UI and no asset manager, so nothing is fetched.
+class TableNeighbours final : public Quarn::Service::ServiceBase,
+                              public virtual IChemistryNeighbours {
+ public:
+  ChemistryGameState* State = nullptr;
+
+  ChemistryGameState* RunningState() override { return State; }
+  Ref<Platform::GameObject> CreateForm(const Ref<Platform::GameObject>& formTemplate) override {
+    return formTemplate ? Platform::Object::Instantiate(formTemplate) : nullptr;
+  }
+  void FadeInAndOut(std::function<void()> onFadedIn, std::function<void()> onFadedOut) override {
+    if (onFadedIn) onFadedIn();
+    if (onFadedOut) onFadedOut();
+  }
+  void EnableBackgroundSound(float) override {}
+  void FadeInAllWithCircleEffect(const Ref<Platform::Camera>&, const Platform::Bounds&,
+                                 std::function<void()> onFadedIn) override {
+    if (onFadedIn) onFadedIn();
+  }
+  void FadeOutAll() override {}
+  EntryPtr GetBundleEntry(const std::string&) override { return nullptr; }
+  BundleQueryState GetBundlesQueryForLevel(const Velmoor::App::SelectableLevel&,
+                                           ChemistryGameContent&) override {
+    return {};
+  }
+  BundleQueryState GetBundleTreeQuery(const EntryPtr&,
+                                      const Velmoor::App::BundleChecker&) override {
+    return {};
+  }
+  BundleQueryState UpdateQuery(const BundleQueryState& query) override { return query; }
+  void StartDownloadQuery(const BundleQueryState&) override {}
+  bool StartDownloadQueryWithConnectionCheck(const BundleQueryState&) override { return false; }
+  void ForceLoadDependedBundles(const EntryPtr&, const Velmoor::App::BundleChecker&) override {}
+  void StartDownloadQueryWithLoadingScreen(
+      const BundleQueryState&, std::shared_ptr<Velmoor::App::StandardLoadingViewController>&,
+      std::function<void()>) override {}
+  void UnloadGameContentBundles(ChemistryGameContent&) override {}
+};
+
+void RegisterTableBenchTypes() {
+  ::App::RegisterModules();
+  Velmoor::Testing::RegisterMapAssetProvider();
+  auto& registry = Base::Reflection::Registry::Global();
+  if (registry.FindModule("Velmoor.Bench.ChemistryTable") != nullptr) return;
+  auto m =
+      registry.AddModule({.fullName = "Velmoor.Bench.ChemistryTable",
+                          .references = {"Base", "Platform", "Quarn", "Chemistry_Game_Assembly"}});
+  m.Class<TableNeighbours>("Velmoor.Bench.ChemistryTable.TableNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<IChemistryNeighbours>()
+      .DefaultConstructor();
+}
+
 struct TableWorld {
   TableWorld() {
-    ::App::RegisterModules();
+    RegisterTableBenchTypes();
     content = Platform::ScriptableObject::CreateInstance<ChemistryGameContent>();
     std::vector<Ref<Velmoor::App::SelectableLevel>> levels;
     for (int i = 0; i < kTableElements; ++i) {
@@ -86,16 +154,19 @@ struct TableWorld {
     }
     content->AppendLevels(levels);
 
-    auto screen = Platform::GameObject::Create("ChemistryScene");
-    root = screen->AddComponent<ChemistryRootInformer>();
-    ChemistryGameControllerArgs args;
-    args.RootInformer = root;
-    args.Levels = content->Levels();
-    controller = std::make_shared<ChemistryGameController>(std::move(args));
-    // Without a table view in the content the root only logs; the table below is made by hand.
-    root->Init(controller, false, 0);
-
-    auto view = TableRect("ElementTableView", {}, {1280, 720});
+    // The table view's template and the hand, handed out by the provider standing in for the
+    // bundles; the running state holds the content.
+    using Quarn::Service::ServiceContainer;
+    provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
+                                     std::make_shared<Velmoor::Testing::MapAssetProvider>());
+    neighbours = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
+                                       std::make_shared<TableNeighbours>());
+    game = std::make_shared<ChemistryGameState>();
+    game->Init(content);
+    neighbours->State = game.get();
+    auto assets = TableRect("Assets", {}, {0, 0});
+    assets->GameObject()->SetActive(false);
+    auto view = TableRect("ElementTableView", assets, {1280, 720});
     auto templates = TableRect("Templates", view, {0, 0});
     templates->GameObject()->SetActive(false);
     auto character = TableRect("Character", templates, {300, 300});
@@ -115,13 +186,29 @@ struct TableWorld {
     cellItem->_question = TableRect("Question", cell, {50, 50})->GameObject();
     cellItem->_progress =
         TableRect("Progress", cell, {150, 150})->GameObject()->AddComponent<Platform::Image>();
+    auto tableTemplate = view->GameObject()->AddComponent<ChemistryElementMenuInformer>();
+    tableTemplate->_elementCharacterPrefab = characterItem;
+    tableTemplate->_elementPrefab = cellItem;
+    tableTemplate->_elementCharacterScroll = TableStrip("Characters", view, kCharacterPitch, false);
+    tableTemplate->_elementItemScroll = TableStrip("Cells", view, kCellPitch, true);
+    provider->Assets[kTableView] = view->GameObject();
+    content->ChemistryElementsView() =
+        Quarn::Engine::AssetReference<Platform::GameObject>(kTableView);
+    provider->Assets[kHand] = TableRect("Hand", assets, {100, 100})->GameObject();
+    content->HelpHandPrefab() = Quarn::Engine::AssetReference<Platform::GameObject>(kHand);
 
-    table = view->GameObject()->AddComponent<ChemistryElementMenuInformer>();
-    table->_elementCharacterPrefab = characterItem;
-    table->_elementPrefab = cellItem;
-    table->_elementCharacterScroll = TableStrip("Characters", view, kCharacterPitch, false);
-    table->_elementItemScroll = TableStrip("Cells", view, kCellPitch, true);
-    table->Init(content, root);
+    // The game's screen with its laboratory opens on the table, made from the template.
+    auto screen = Platform::GameObject::Create("ChemistryScene");
+    root = screen->AddComponent<ChemistryRootInformer>();
+    const auto lab = Platform::GameObject::Create("Laboratory");
+    lab->Transform()->SetParent(screen->Transform(), false);
+    root->_labInformer = lab->AddComponent<ChemistryLabInformer>();
+    ChemistryGameControllerArgs args;
+    args.RootInformer = root;
+    args.Levels = content->Levels();
+    controller = std::make_shared<ChemistryGameController>(std::move(args));
+    root->Init(controller, false, 0);
+    table = root->ChemistryTable();
     // The items side by side, as the layout group puts them.
     for (const auto& strip : {table->_elementCharacterScroll, table->_elementItemScroll}) {
       const float pitch = strip == table->_elementItemScroll ? kCellPitch : kCharacterPitch;
@@ -138,10 +225,17 @@ struct TableWorld {
     }
     engine.Tick(kTableFrame);
   }
+  ~TableWorld() {
+    using Quarn::Service::ServiceContainer;
+    ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-table-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  std::shared_ptr<Velmoor::Testing::MapAssetProvider> provider;
+  std::shared_ptr<TableNeighbours> neighbours;
+  std::shared_ptr<ChemistryGameState> game;
   Ref<ChemistryGameContent> content;
   Ref<ChemistryRootInformer> root;
   std::shared_ptr<ChemistryGameController> controller;

@@ -24,6 +24,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 
 namespace {
 
@@ -97,6 +100,7 @@ struct ListWorld {
   ListWorld() {
     const auto overlay =
         Platform::DocumentLoader::LoadTemplate(kBenchOverlay, "ItemState.prefab.json", "ItemState");
+    const auto mascot = Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
     auto list = std::make_shared<ClassroomSectionsListData>();
     int pos = 0;
     for (const char* id : {"Math", "Logic", "Shapes"}) {
@@ -108,13 +112,17 @@ struct ListWorld {
         const std::string blockId = std::string(id) + "Block" + std::to_string(b);
         auto block = Platform::ScriptableObject::CreateInstance<ClassroomSectionMapBlockConfig>();
         block->Data.Id = blockId;
+        // The item's mascot is a skeleton drawn by its mesh renderer.
         const auto item = Platform::DocumentLoader::LoadTemplate(
             R"({"name": ")" + blockId +
                 R"(", "components": [{"type": "Velmoor.App.Classroom.ClassroomSectionListItem", "fields": {"_pos": )" +
-                std::to_string(pos++) + "}}]}",
+                std::to_string(pos++) +
+                R"(, "_skeletonMeshRenderer": {"ref": "Mascot", "component": "Platform.MeshRenderer"}}}],
+                "children": [{"name": "Mascot", "components": [{"type": "Platform.MeshRenderer"}]}]})",
             blockId + ".prefab.json", blockId);
         block->ListItem = item->GetComponent<ClassroomSectionListItem>();
         block->ListItem->_stateUIPrefab = overlay->GetComponent<ClassroomSectionListItemState>();
+        block->ListItem->_skeletonMeshRenderer->SetSharedMaterial(mascot);
         config->Blocks.push_back(block);
         done.Set(blockId, b < 3);
       }

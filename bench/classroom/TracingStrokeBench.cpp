@@ -25,7 +25,8 @@ void BM_TracingStroke200PointsStampedAndMerged(benchmark::State& state) {
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-tracing-bench",
        .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   const auto layer = Platform::GameObject::Create("Layer");
-  const auto material = Platform::Material::Create(Platform::Ref<Platform::Shader>());
+  // The stamps draw with a sprite material, as the shipped strokes do.
+  const auto material = Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
   int stamps = 0;
   for (auto _ : state) {
     MathDrawingNumberLine line(0, layer->Transform(), 1.0f, 2.0f, material);

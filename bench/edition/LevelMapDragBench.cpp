@@ -12,7 +12,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "edition/core/IMarwenApplicationSpecificContext.h"
+#include "bench/edition/IdleHost.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenLevelDataController.h"
@@ -36,35 +36,6 @@ using namespace Velmoor::Marwen::Core;
 constexpr int kLevels = 40;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The map asks its host for nothing.
-class IdleHost final : public IMarwenApplicationSpecificContext {
- public:
-  Base::Event<>& CommonResourcesDownloaded() override { return event_; }
-  Base::Event<>& CommonResourcesDownloadError() override { return event_; }
-  void BeginCreateFormObject(Base::Action<Platform::Ref<Platform::GameObject>>, FormShowParams,
-                             const std::shared_ptr<IResourcePack>&, const std::string&) override {}
-  IMarwenSettingsAccessor& SettingsAccessor() override { return settings_; }
-  void DownloadCommonResources(const std::vector<std::string>&) override {}
-  std::shared_ptr<IResourcePack> CreateResourcesPack(const std::vector<std::string>&) override {
-    return nullptr;
-  }
-  void DisableMusic() override {}
-  void RestoreMusic() override {}
-  void DisableBackgroundSound() override {}
-  void EnableBackgroundSound() override {}
-  void SaveProgressToServerIfNeeded(std::int64_t) override {}
-  void OpenTroubleReporter(const std::string&, Base::Action<>) override {}
-  void Dispose() override {}
-
- private:
-  class Settings final : public IMarwenSettingsAccessor {
-   public:
-    std::string VideoUrl() const override { return {}; }
-  };
-  Base::Event<> event_;
-  Settings settings_;
-};
-
 void BM_LevelMapFrameOf40BalloonsDuringADrag(benchmark::State& state) {
   ::App::RegisterModules();
   const fs::path root = fs::temp_directory_path() / "funvale-edition-map-bench";
@@ -84,8 +55,8 @@ void BM_LevelMapFrameOf40BalloonsDuringADrag(benchmark::State& state) {
     return;
   }
 
-  auto context = std::make_shared<MarwenContextProvider>(MarwenContextProvider::ConfigReference(),
-                                                         std::make_shared<IdleHost>());
+  auto context = std::make_shared<MarwenContextProvider>(
+      MarwenContextProvider::ConfigReference(), std::make_shared<EditionBench::IdleHost>());
   Quarn::Service::ServiceContainer::Add(MarwenLayerId, context);
   const auto cameraObject = Platform::GameObject::Create("MarwenCamera");
   cameraObject->Transform()->SetPosition({0.0f, 0.0f, -10.0f});

@@ -1,6 +1,7 @@
 // The tracing kit's hot paths: laying the dotted contours of a shape of four lines sampled at
 // 500 segments each; one fast stroke whose single move runs 1,000 checks against a long line;
-// and one long move of the draw-path controller, filled in with points Distance apart.
+// and one long move of the draw-path controller in the edition's context, filled in with points
+// Distance apart.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,12 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/edition/IdleHost.h"
+#include "edition/core/MarwenContextProvider.h"
 #include "edition/kit/ContourController.h"
 #include "edition/kit/DrawByContourController.h"
 #include "edition/kit/MarwenDrawPathController.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/BezierCurve.h"
@@ -93,6 +97,13 @@ BENCHMARK(BM_ThousandChecksOfAFastStroke)->Unit(benchmark::kMillisecond);
 
 void BM_LongDrawPathMove(benchmark::State& state) {
   World world;
+  // The edition's context, whose sound player the path's drawing sound plays on.
+  using Quarn::Service::ServiceContainer;
+  using Velmoor::Marwen::Core::MarwenContextProvider;
+  using Velmoor::Marwen::Core::MarwenLayerId;
+  ServiceContainer::Add(MarwenLayerId, std::make_shared<MarwenContextProvider>(
+                                           MarwenContextProvider::ConfigReference(),
+                                           std::make_shared<EditionBench::IdleHost>()));
   const auto hierarchy =
       GameObject::Create("Path")->AddComponent<DrawPath::MarwenDrawPathHierarchy>();
   hierarchy->DrawPrefab = world.dot;
@@ -108,6 +119,7 @@ void BM_LongDrawPathMove(benchmark::State& state) {
     world.engine.Tick(0.0f);
     state.ResumeTiming();
   }
+  ServiceContainer::Dispose(MarwenLayerId);
 }
 BENCHMARK(BM_LongDrawPathMove)->Unit(benchmark::kMillisecond);
 

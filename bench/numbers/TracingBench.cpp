@@ -6,16 +6,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <unordered_map>
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
-#include "framework/engine/assets/IAssetProviderService.h"
 #include "games/numbers/NumbersLevel.h"
 #include "games/numbers/NumbersRootInformer.h"
 #include "games/numbers/level/NumbersControllerInitArgs.h"
@@ -23,10 +17,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/PolygonCollider2D.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/support/MapAssetProvider.h"
 
 namespace {
 
@@ -37,48 +36,21 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStrokePoints = 500;
 constexpr const char* kStrokePath = "Assets/AssetBundle/Numbers/Common/DrawLine.prefab";
 constexpr const char* kDotPath = "Assets/AssetBundle/Numbers/Common/ControlPoint.prefab";
-
-class TracingBenchAssets final : public Quarn::Service::ServiceBase,
-                                 public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override {
-    return GetFromPath(reference.Path(), nullptr);
-  }
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override {
-    return GetFromPath(reference.Path(), type);
-  }
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override {
-    return GetFromPath(reference.Path(), type);
-  }
-  Ref<Platform::Object> GetFromPath(std::string_view path, const Base::Reflection::Type*) override {
-    const auto found = Assets.find(std::string(path));
-    return found == Assets.end() ? nullptr : found->second;
-  }
-};
+constexpr const char* kLinePath = "Assets/AssetBundle/Numbers/Common/ContourLine.prefab";
 
 void RegisterTracingBenchTypes() {
   ::App::RegisterModules();
-  auto& registry = Base::Reflection::Registry::Global();
-  if (registry.FindModule("Velmoor.Bench.NumbersTracing") != nullptr) return;
-  auto m = registry.AddModule(
-      {.fullName = "Velmoor.Bench.NumbersTracing", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<TracingBenchAssets>("Velmoor.Bench.NumbersTracing.TracingBenchAssets")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
+  Velmoor::Testing::RegisterMapAssetProvider();
 }
 
-// A square sticker 4 units wide (at z = 1, where stroke points lie) with four dots, zoomed in, and
-// a stroke of 500 points drawn along a line above it.
+// A square sticker 4 units wide (at z = 1, where stroke points lie) with four dots, its contour
+// lines, background lines and silhouette, zoomed in, and a stroke of 500 points drawn along a line
+// above it.
 struct TracingWorld {
   TracingWorld() {
     using Quarn::Service::ServiceContainer;
     assets = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
-                                   std::make_shared<TracingBenchAssets>());
+                                   std::make_shared<Velmoor::Testing::MapAssetProvider>());
     camera = Platform::GameObject::Create("NumbersCamera")->AddComponent<Platform::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
@@ -93,9 +65,15 @@ struct TracingWorld {
     stroke->Emission().enabled = false;
     assets->Assets[kStrokePath] = stroke->GameObject();
     assets->Assets[kDotPath] = Platform::GameObject::Create("ControlPoint");
+    // The contour and highlight lines share one template.
+    assets->Assets[kLinePath] = Platform::GameObject::Create("ContourLine")
+                                    ->AddComponent<Platform::LineRenderer>()
+                                    ->GameObject();
     NumbersGeneralConfig general;
     general.DrawingParticlesPrefab = TemplateReference(kStrokePath);
     general.ControlPointPrefab = TemplateReference(kDotPath);
+    general.CountourLinePrefab = TemplateReference(kLinePath);
+    general.HighlightLinePrefab = TemplateReference(kLinePath);
 
     const auto object = Platform::GameObject::Create("Sticker");
     object->Transform()->SetPosition({0, 0, 1});
@@ -110,6 +88,14 @@ struct TracingWorld {
     const auto panel = Platform::GameObject::Create("DrawingPanel");
     panel->Transform()->SetParent(object->Transform(), false);
     view->_drawingPanel = panel->Transform();
+    const auto lines = Platform::GameObject::Create("BackgroundLines");
+    lines->Transform()->SetParent(object->Transform(), false);
+    view->_backgroundLinesSpriteRenderer = lines->AddComponent<Platform::SpriteRenderer>();
+    view->_backgroundConfig._linesMaterial = Platform::Object::CreateAsset<Platform::Material>();
+    const auto silhouette = Platform::GameObject::Create("Silhouette");
+    silhouette->Transform()->SetParent(object->Transform(), false);
+    view->_silhouetteCollider2D = silhouette->AddComponent<Platform::PolygonCollider2D>();
+    view->_silhouetteCollider2D->SetPoints({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
     StickerOutlineConfig outline;
     outline._controlPointOffsets = {0.0f, 0.25f, 0.5f, 0.75f};
     view->_stickerOulines = {outline};
@@ -152,7 +138,7 @@ struct TracingWorld {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-numbers-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<TracingBenchAssets> assets;
+  std::shared_ptr<Velmoor::Testing::MapAssetProvider> assets;
   std::shared_ptr<NumbersControllerInitArgs::DataController> records;
   Ref<Platform::Camera> camera;
   Ref<NumbersStickerInformer> view;

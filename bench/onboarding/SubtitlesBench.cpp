@@ -14,7 +14,7 @@ namespace {
 using Velmoor::Video::Subtitles;
 
 std::string SubRipStamp(int milliseconds) {
-  char text[16];
+  char text[32];  // room for any int, as the compiler counts
   std::snprintf(text, sizeof text, "%02d:%02d:%02d,%03d", milliseconds / 3600000,
                 milliseconds / 60000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
   return text;

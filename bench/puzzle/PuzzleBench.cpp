@@ -139,7 +139,9 @@ struct BoardWorld {
     view->Slots.push_back(layout);
 
     level = Platform::ScriptableObject::CreateInstance<PuzzleLevel>();
+    level->SetName("Apple");
     level->PuzzlePrefabReference = TemplateReference("Picture");
+    level->LocalizedSettings.push_back({"English", "ap|ple", {}, {}, {}});
     records->Get(0)->PuzzleDimension = PuzzleDimension::Puzzle4X4;
     records->Get(0)->CheckpointIndex = PuzzleCheckpointIndex::Started;
     records->Get(0)->BorderRandomSeed = 7;

@@ -10,6 +10,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/shell/ShippedResources.h"
 #include "platform/assets/Hash128.h"
 #include "platform/engine/Engine.h"
 #include "shell/content/bundles/AssetBundleJsonManifest.h"
@@ -57,7 +58,7 @@ std::unique_ptr<AssetBundleStorageData> Catalogue() {
 }
 
 // A headless engine over a temporary data folder with a started asset manager (no services
-// around it) whose catalogue follows the manifest of version 0.
+// around it; started from the shipped bundles) whose catalogue follows the manifest of version 0.
 struct ManagerWorld {
   ManagerWorld() {
     App::RegisterModules();
@@ -67,6 +68,7 @@ struct ManagerWorld {
     std::filesystem::create_directories(folder);
     options.persistentDataPath = folder;
     engine = std::make_unique<Platform::Engine>(options);
+    ShellBench::UseShippedResources();
     manager = std::make_shared<AssetsManager>();
     manager->Initialize();
     manager->ApplyNewBundleManifest(Manifest(0), false);

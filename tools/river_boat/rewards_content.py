@@ -238,16 +238,18 @@ def cloud(kit):
         kit.sprite("Top", (0.9, 0.7), "#FFFFFF", (0.2, 0.3, 0), order=15, shape="Circle")])
 
 
-def fish_node(kit, name, position, path_points, colour):
+def fish_node(kit, name, position, path_points, colour, at=""):
     """A fish on its own path (the path's points local to it): the visual swims, its bubbles
-    rise, its collider rides with it."""
+    rise, its collider rides with it. `at` is the fish's path in its document ("" for the root,
+    "Red/" for a child named Red): references are paths from the document's root."""
     return kit.node(name, position, [
-        view(kit, "FishRewardInformer", sound_names=["Splash"],
-             _animator=kit.ref("Visual", "Platform.Animator"),
-             _bubbles=kit.ref("Visual/Bubbles", "Platform.ParticleSystem"),
-             _path=kit.ref("", "Platform.BezierCurve"),
-             _collider=kit.ref("Visual", "Platform.BoxCollider2D"),
-             _speed=0.8, _speedEasing="InOutSine", _visual=kit.ref("Visual", "Platform.Transform"),
+        view(kit, "FishRewardInformer", sounds_at=at + "Sounds/", sound_names=["Splash"],
+             _animator=kit.ref(at + "Visual", "Platform.Animator"),
+             _bubbles=kit.ref(at + "Visual/Bubbles", "Platform.ParticleSystem"),
+             _path=kit.ref(at.rstrip("/"), "Platform.BezierCurve"),
+             _collider=kit.ref(at + "Visual", "Platform.BoxCollider2D"),
+             _speed=0.8, _speedEasing="InOutSine",
+             _visual=kit.ref(at + "Visual", "Platform.Transform"),
              _diveCooldownFrom=1.5, _diveCooldownTo=3.0),
         kit.comp("Platform.BezierCurve", resolution=12, points=[
             {"position": kit.v3(*p), "handle1": kit.v3(-0.4, 0.2, 0),
@@ -276,8 +278,9 @@ def fish(kit):
 def fish_pool(kit):
     return kit.node("FishPool", (0, 0, 0), [view(kit, "FishPoolRewardInformer")], [
         kit.sprite("Pond", (2.4, 0.9), "#4FA3D9", order=14, shape="Circle"),
-        fish_node(kit, "Red", (-0.3, 0.05, 0), [(-0.6, 0, 0), (0.6, 0, 0)], "#EB5757"),
-        fish_node(kit, "Gold", (0.3, -0.1, 0), [(0.5, 0, 0), (-0.5, 0.05, 0)], "#F2C94C")])
+        fish_node(kit, "Red", (-0.3, 0.05, 0), [(-0.6, 0, 0), (0.6, 0, 0)], "#EB5757", "Red/"),
+        fish_node(kit, "Gold", (0.3, -0.1, 0), [(0.5, 0, 0), (-0.5, 0.05, 0)], "#F2C94C",
+                  "Gold/")])
 
 
 def fireworks(kit):

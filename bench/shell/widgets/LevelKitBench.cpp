@@ -12,6 +12,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/shell/ShippedResources.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/assets/Hash128.h"
 #include "platform/assets/ScriptableObject.h"
@@ -74,8 +75,8 @@ struct Item final : Velmoor::App::ITrackingItemInformer {
   bool mark = false;
 };
 
-// A headless engine with the asset manager registered over a catalogue of `levels` level
-// bundles, each needing its own shared bundle in `state`.
+// A headless engine with the asset manager registered (started from the shipped bundles) over a
+// catalogue of `levels` level bundles, each needing its own shared bundle in `state`.
 struct World {
   explicit World(int count, AssetBundleCacheState state) {
     App::RegisterModules();
@@ -85,6 +86,7 @@ struct World {
     std::filesystem::create_directories(folder);
     options.persistentDataPath = folder;
     engine = std::make_unique<Platform::Engine>(options);
+    ShellBench::UseShippedResources();
     manager = Quarn::Service::ServiceContainer::PermanentServices()->Add<AssetsManager>(
         std::make_shared<AssetsManager>());
     manager->Initialize();

@@ -1,9 +1,8 @@
 #pragma once
 // The band tests' fixture: the headless engine with the band module registered, and small
-// configurations made in code: locations of given level counts, each level with its melodies (as
-// lists of musician slots) and no musicians or stage on the device, so the controller runs its
-// whole flow while the stage stays empty. A game state over that configuration and a save file
-// in the test's data folder stands in for the one the shell starts.
+// configurations made in code (BandConfig.h): no musicians or stage on the device, so the
+// controller runs its whole flow while the stage stays empty. A game state over that
+// configuration and a save file in the test's data folder stands in for the one the shell starts.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,27 +14,18 @@
 #include "games/band/flow/RockBandConfig.h"
 #include "games/band/flow/RockbandStateData.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/games/band/BandConfig.h"
 
 namespace Velmoor::App::Rockband::Testing {
-
-// A level: its melodies as lists of musician slots, and its play count.
-struct LevelSpec {
-  std::vector<std::vector<std::int32_t>> melodies;
-  std::int32_t playCount = 1;
-};
-
-// A location: its name and levels.
-struct LocationSpec {
-  std::string name;
-  std::vector<LevelSpec> levels;
-};
 
 class BandTest : public Platform::Testing::EngineTest {
  protected:
   BandTest();
 
   // Levels are named "<location><n>" (1-based within the location).
-  Platform::Ref<RockBandConfig> MakeConfig(const std::vector<LocationSpec>& locations);
+  static Platform::Ref<RockBandConfig> MakeConfig(const std::vector<LocationSpec>& locations) {
+    return MakeBandConfig(locations);
+  }
   // `count` levels of two two-step melodies each.
   static LocationSpec Location(std::string name, std::int32_t count);
   // A save controller over "rockband.json" in the data folder, `text` written first when given.

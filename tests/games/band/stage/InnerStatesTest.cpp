@@ -13,15 +13,16 @@
 #include "games/band/stage/RockbandSceneInformer.h"
 #include "games/band/stage/RockbandView.h"
 #include "games/band/stage/TipCorrectMusicianRockbandState.h"
-#include "platform/engine/Time.h"
-#include "platform/render/SpriteRenderer.h"
 #include "tests/games/band/BandFixture.h"
-#include "tests/games/band/stage/StageFixture.h"
+#include "tests/games/band/stage/StageParts.h"
+#include "tests/shell/app/TestModules.h"
 #include "tests/support/MapAssetProvider.h"
 
 namespace Velmoor::App::Rockband::Testing {
 
 namespace {
+
+using Platform::Ref;
 
 struct Settings {
   float looseDelay = 0.0f;
@@ -43,58 +44,20 @@ class InnerStatesTest : public BandTest {
     BandTest::TearDown();
   }
 
-  // The templates by path, as the bundles hand them out.
-  Quarn::Engine::AssetReference<Platform::GameObject> Asset(
-      const Ref<Platform::GameObject>& object) {
-    provider->Assets[object->Name()] = object;
-    return Quarn::Engine::AssetReference<Platform::GameObject>(object->Name());
-  }
-
   void Start(const Settings& settings) {
     using Quarn::Service::ServiceContainer;
     provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
                                      std::make_shared<Velmoor::Testing::MapAssetProvider>());
-    templates = Platform::GameObject::Create("Templates", true)->Transform();
-    templates->GameObject()->SetActive(false);
+    templates = MakeTemplates();
     LevelSpec oneMelody;
     oneMelody.melodies = {{0, 1}};
     oneMelody.playCount = 2;
     config = MakeConfig({LocationSpec{"Garage", {oneMelody}}});
     level = config->_sceneSettings[0]._rockbandLevels[0];
-    for (int i = 0; i < 2; ++i) {
-      const auto musician = Platform::GameObject::Create("Musician" + std::to_string(i));
-      musician->Transform()->SetParent(templates, false);
-      musician->AddComponent<Platform::SpriteRenderer>();
-      musician->AddComponent<MusicianInformer>()->_instrumentIcon =
-          MakeIconImage("Icon" + std::to_string(i), templates);
-      MusicianInfo slot;
-      slot._musician = Asset(musician);
-      slot._position = {-2.0f + 4.0f * static_cast<float>(i), 0.0f, 0.0f};
-      slot._projectorPosition = slot._position;
-      level->_musicians.push_back(slot);
-    }
-    const auto stageObject = Platform::GameObject::Create("Stage");
-    stageObject->Transform()->SetParent(templates, false);
-    const auto stageTemplate = stageObject->AddComponent<RockbandSceneInformer>();
-    const auto projector = Platform::GameObject::Create("Projector");
-    projector->Transform()->SetParent(stageObject->Transform(), false);
-    stageTemplate->_projector = projector;
-    const auto curtains = Platform::GameObject::Create("Curtains");
-    curtains->Transform()->SetParent(templates, false);
-    curtains->AddComponent<Platform::Animator>();
-    stageTemplate->_curtainsPrefab = curtains;
-    config->_sceneSettings[0]._scenePrefab = Asset(stageObject);
-
-    const auto curtainsState =
-        Platform::ScriptableObject::CreateInstance<CurtainsOpeningRockbandState>();
-    curtainsState->_openDelay = 1.0f;
-    curtainsState->_duration = 0.5f;
-    config->_curtainsOpeningState = curtainsState;
-    config->_concertPreparationState =
-        Platform::ScriptableObject::CreateInstance<ConcertPreparationRockbandState>();
-    const auto concert = Platform::ScriptableObject::CreateInstance<ConcertRockbandState>();
-    concert->_looseDelay = settings.looseDelay;
-    config->_concertState = concert;
+    for (int i = 0; i < 2; ++i)
+      AddMusician(*level, {-2.0f + 4.0f * static_cast<float>(i), 0.0f, 0.0f}, *provider, templates);
+    AddStage(config->_sceneSettings[0], *provider, templates);
+    AddConcertStates(*config, settings.looseDelay);
     const auto tip = Platform::ScriptableObject::CreateInstance<TipCorrectMusicianRockbandState>();
     tip->_tipDelay = 0.5f;
     tip->_projectorBlinkCount = settings.blinkCount;
@@ -109,14 +72,7 @@ class InnerStatesTest : public BandTest {
     // The shared fixture's root template is switched off; the game's own is not (its routines
     // run on it).
     game->Informer()->GameObject()->SetActive(true);
-    const auto screen = Platform::GameObject::Create("RockbandView", true);
-    screen->SetActive(false);
-    view = screen->AddComponent<RockbandView>();
-    view->_sequencePanel = MakeMelodyPanel(screen->Transform(), templates);
-    view->_buttonContinue = Platform::GameObject::Create("Continue", true);
-    screen->SetActive(true);
-    view->_sequencePanel->Initialize(game);
-    game->SetView(view);
+    view = MakeScreen(game, templates);
     controller->StartGame(1, 0);
   }
 

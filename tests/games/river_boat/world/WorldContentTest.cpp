@@ -1,6 +1,8 @@
 // The shipped world (tools/river_boat/world_content.py): the world and chunk templates load from
 // the game's bundle without errors and hold every part the boat, the panda and the chunk look
-// for; the cat's strokes drive the boat and the panda's gift state hands the gift over.
+// for; the cat's strokes drive the boat and the panda's gift state hands the gift over. The
+// reward templates (tools/river_boat/rewards_content.py) load too, the fish of a pool each with
+// its own parts.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/animation/SkeletonUtil.h"
+#include "games/river_boat/rewards/FishReward.h"
 #include "games/river_boat/world/BambooSceneInformer.h"
 #include "games/river_boat/world/IPandaController.h"
 #include "games/river_boat/world/PandaInformer.h"
@@ -23,6 +26,7 @@
 #include "platform/testing/SetField.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "tests/games/river_boat/world/WorldFixture.h"
@@ -166,6 +170,36 @@ TEST_F(WorldContentTest, TheCargoRidesWithTheBoatAndStaysWhenItStops) {
   view->Transform()->SetPosition(view->Transform()->Position() + Platform::Vector3(0.2f, 0, 0));
   StepSeconds(2.0f, 0.02f);
   EXPECT_LT((offset() - start).Magnitude(), 0.05f) << "cargo at " << cargo->Position().x;
+}
+
+TEST_F(WorldContentTest, EveryRewardLoadsAndThePoolsFishEachFindTheirOwnParts) {
+  const fs::path folder =
+      fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / kBundle / "Bamboo" / "Prefabs" / "Rewards";
+  int rewards = 0;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    const std::string name = file.path().filename().string();
+    if (!name.ends_with(".prefab.json")) continue;
+    const std::string path = "Assets/AssetBundle/Bamboo/Prefabs/Rewards/" +
+                             name.substr(0, name.size() - std::string(".json").size());
+    EXPECT_TRUE(bundle->LoadAsset<Platform::GameObject>(path)) << path;
+    ++rewards;
+  }
+  EXPECT_GT(rewards, 0);
+
+  const auto pool = Clone("Assets/AssetBundle/Bamboo/Prefabs/Rewards/FishPool.prefab");
+  ASSERT_TRUE(pool);
+  for (const char* name : {"Red", "Gold"}) {
+    SCOPED_TRACE(name);
+    const auto fish = pool->Transform()->Find(name);
+    ASSERT_TRUE(fish);
+    const auto informer = fish->GetComponent<FishRewardInformer>();
+    ASSERT_TRUE(informer);
+    EXPECT_EQ(informer->Path(), fish->GetComponent<Platform::BezierCurve>());
+    EXPECT_EQ(informer->Visual(), fish->Find("Visual"));
+    ASSERT_EQ(informer->ActionSounds().size(), 1u);
+    EXPECT_EQ(informer->ActionSounds()[0]->Transform()->Parent()->Parent(), fish);
+  }
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 }  // namespace
