@@ -53,6 +53,7 @@ class BackKeyButtonTest : public Quarn::WidgetsTests::WidgetsTest {
 TEST_F(BackKeyButtonTest, TheButtonEnabledLastTakesTheKeyAndHandsItBackWhenItGoes) {
   auto game = MakeButton("game");
   auto window = MakeButton("window");
+  ASSERT_TRUE(game && window);
   Step();
   Escape();
   EXPECT_EQ(pressed, (std::vector<std::string>{"window"}));

@@ -25,11 +25,18 @@
 #include "platform/physics/3d/BoxCollider.h"
 #include "tests/shell/app/ShellAppTest.h"
 #include "tests/shell/app/TestModules.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Velmoor::App::Dino::Testing {
 namespace {
 
 constexpr const char* kDinoFolder = "Assets/AssetBundle/Dino/";
+
+std::string DinoAsset(const char* name) {
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
+  return std::string(kDinoFolder) + name;
+  FUNVALE_GCC12_STRING_BOUNDS_END
+}
 
 Platform::Routine PetContentRun(Platform::Routine routine, bool& done) {
   co_await std::move(routine);
@@ -46,7 +53,7 @@ class PetContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     packed_ = Platform::BundleWriter::Pack("dino-content", folder).bytes;
     bundle = Platform::AssetBundle::LoadFromMemory(packed_);
     ASSERT_TRUE(bundle);
-    config = bundle->LoadAsset<DinoConfig>(std::string(kDinoFolder) + "DinoConfig.asset");
+    config = bundle->LoadAsset<DinoConfig>(DinoAsset("DinoConfig.asset"));
     ASSERT_TRUE(config);
   }
 
@@ -103,7 +110,7 @@ TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
   ground->AddComponent<Platform::NavMeshSurface>()->BuildNavMesh();
 
   auto dinoTemplate =
-      bundle->LoadAsset<Platform::GameObject>(std::string(kDinoFolder) + "Prefabs/Dino.prefab");
+      bundle->LoadAsset<Platform::GameObject>(DinoAsset("Prefabs/Dino.prefab"));
   ASSERT_TRUE(dinoTemplate);
   auto dino = Platform::Object::Instantiate(dinoTemplate)->GetComponent<DinoController>();
   ASSERT_TRUE(dino);
@@ -149,7 +156,7 @@ TEST_F(PetContentTest, ASleepingDinosaurLoopsItsSleepSoundUntilItWakes) {
   ground->Transform()->SetPosition({0.0f, -0.25f, 0.0f});
   ground->AddComponent<Platform::BoxCollider>()->SetSize({40.0f, 0.5f, 12.0f});
   auto dinoTemplate =
-      bundle->LoadAsset<Platform::GameObject>(std::string(kDinoFolder) + "Prefabs/Dino.prefab");
+      bundle->LoadAsset<Platform::GameObject>(DinoAsset("Prefabs/Dino.prefab"));
   ASSERT_TRUE(dinoTemplate);
   auto dino = Platform::Object::Instantiate(dinoTemplate)->GetComponent<DinoController>();
   const auto& kind = config->Dinos().front();
