@@ -93,12 +93,16 @@ CONTENT_GENERATORS := \
   tools/dino/make_dino_content.py \
   tools/edition/make_edition_content.py \
   tools/edition_activities/make_edition_activities_content.py \
-  tools/text_table/make_text_table.py
+  tools/text_table/make_text_table.py \
+  tools/art/make_credits.py
+# The generators render pictures with Debian's Pillow (python3-pil), which a python3 of its own
+# (pyenv, a virtualenv) ahead of Debian's on PATH does not see.
+PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes
 	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
 	@$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes content/Server/Videos
-	@for generator in $(CONTENT_GENERATORS); do python3 -B $$generator || exit 1; done
+	@for generator in $(CONTENT_GENERATORS); do $(PYTHON) -B $$generator || exit 1; done
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

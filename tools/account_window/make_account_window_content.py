@@ -82,7 +82,7 @@ def account_view():
                [ui("Content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)), [column()])]),
             ui("Unscrollable", rect((-300, -200), (130, -10), (0, 0), (1, 1))),
             button("Back", rect((90, 90), (60, -60), (0, 1), (0, 1)), color(0.55, 0.55, 0.6),
-                   text="<", text_size=40),
+                   icon="Back"),
             ui("UserId", rect((300, 50), (-170, -50), (1, 1), (1, 1)),
                [comp(NS + "IdViewHierarchy", IdText=ref("UserId/Label", LOCALIZED),
                      Button=ref("UserId", "AdvancedButton")), image(color(0.92, 0.9, 0.82)),

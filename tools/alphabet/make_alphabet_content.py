@@ -316,9 +316,9 @@ def view():
         ui("MouseCatcher", stretch(), [image(color(1, 1, 1, 0.0)), comp("Platform.EventTrigger")]),
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         button("ResetButton", rect((220, 220), (-170, -170), (1, 1)), color(0.3, 0.7, 0.4),
-               text="R", text_size=110),
+               icon="Replay"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
     ]))

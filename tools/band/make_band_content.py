@@ -372,8 +372,7 @@ def map_view():
         comp(NS + "RoundDragCamera", isAllowXAxisDrag=True, isAllowYAxisDrag=False,
              intertiaFalloff=0.02)], "children": []}
     back = button("BackButton", rect((150, 150), (110, -110), (0, 1)), color(0.95, 0.4, 0.35),
-                  on_click=call(ref("", view_type), "OnBackButtonClicked"), text="<",
-                  text_size=70)
+                  on_click=call(ref("", view_type), "OnBackButtonClicked"), icon="Back")
     sky = ui("Sky", stretch(), [image(color(0.55, 0.8, 0.98), raycast=False)])
     write_in(BUNDLE, MAP_PATH, ui("RockbandLevelSelectView", stretch(), [
         comp(view_type, _helpHand=ref("Hand", "Platform.Transform"),

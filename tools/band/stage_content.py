@@ -357,7 +357,7 @@ def screen(kit):
     ], active=False)
     continue_button = kit.button(
         "ContinueButton", kit.rect((260, 140), (-180, 120), (1, 0)), kit.color(0.3, 0.75, 0.35),
-        on_click=kit.call(context, "OnContinueButtonClicked"), text=">", text_size=90)
+        on_click=kit.call(context, "OnContinueButtonClicked"), icon="Next")
     continue_button["active"] = False
     return kit.ui("RockbandView", kit.stretch(), [
         kit.comp(view_type,
@@ -376,10 +376,10 @@ def screen(kit):
         kit.ui("PauseBlock", kit.stretch(), [kit.image(kit.color(0, 0, 0, 0.5))], active=False),
         kit.button("BackButton", kit.rect((160, 160), (-110, -110), (1, 1)),
                    kit.color(0.92, 0.34, 0.34), on_click=kit.call(context, "OnBackButtonClicked"),
-                   text="<", text_size=90),
+                   icon="Back"),
         kit.button("PauseButton", kit.rect((160, 160), (-290, -110), (1, 1)),
                    kit.color(0.4, 0.5, 0.9), on_click=kit.call(context, "OnPauseButtonClicked"),
-                   text="||", text_size=70),
+                   icon="Pause"),
     ])
 
 

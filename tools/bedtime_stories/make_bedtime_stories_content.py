@@ -425,7 +425,7 @@ def menu_view():
         ui("Title", rect((2400, 220), (0, -200), (0.5, 1)), [label("Bedtime stories", 130)]),
         carousel,
         button("CloseButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="X", text_size=120),
+               icon="Close"),
         ui("Templates", rect((0, 0)), [], [item], active=True),
     ]))
 
@@ -459,7 +459,7 @@ def story_view():
         big("RestartButton", rect((520, 240), (320, 0)), color(0.3, 0.45, 0.85), "Again", 90),
     ], active=False)
     home = button("HomeButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                  text="H", text_size=110)
+                  icon="Home")
     button_ref = lambda path: ref(path, "AdvancedButton")  # noqa: E731
     write_game("Prefabs/UI/Views/BedtimeStoriesStoryView.prefab", ui("BedtimeStoriesStoryView",
                                                                      stretch(), [

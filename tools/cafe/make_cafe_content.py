@@ -494,10 +494,10 @@ def screen():
             ui("TipContainer", rect((160, 160), (0, 0)))])])
     exit_button = button("ExitButton", rect((130, 130), (100, -100), (0, 1)),
                          color(0.92, 0.35, 0.3), on_click=call(root, "OnCloseButtonClicked"),
-                         text="x", text_size=64)
+                         icon="Close")
     back_button = button("BackButton", rect((130, 130), (100, -100), (0, 1)),
                          color(0.35, 0.6, 0.95), on_click=call(root, "OnBackButtonPressed"),
-                         text="<", text_size=64)
+                         icon="Back")
     back_button["active"] = False
     write_in(SCREEN_PATH, ui("CafeView", stretch(), [
         comp(view_type, _mentor=ref("MentorPanel/Mentor", "Velmoor.App.BubbleMentorController"),

@@ -1020,11 +1020,9 @@ def result_view():
                      ui("Text", rect((1400, 200), (0, -200)), localized_label("Panel/Text",
                                                                               size=80)),
                      button("TryAgainButton", rect((360, 220), (-300, -480)), YELLOW,
-                            on_click=call(target, "OnTryAgainButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnTryAgainButtonPressedHandler"), icon="Replay"),
                      button("NextButton", rect((360, 220), (300, -480)), GREEN,
-                            on_click=call(target, "OnNextButtonPressedHandler"), text=">",
-                            text_size=110),
+                            on_click=call(target, "OnNextButtonPressedHandler"), icon="Next"),
                  ])]))
 
 
@@ -1038,11 +1036,9 @@ def continue_view():
                      ui("Title", rect((1400, 200), (0, 250)),
                         localized_label("Panel/Title", "Classroom_Continue_Title", 90)),
                      button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
-                            on_click=call(target, "OnRestartButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnRestartButtonPressedHandler"), icon="Replay"),
                      button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
-                            on_click=call(target, "OnContinueButtonPressedHandler"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnContinueButtonPressedHandler"), icon="Next")])]))
 
 
 def preassesment_result_view():
@@ -1068,8 +1064,7 @@ def preassesment_result_view():
                              ui("Title", rect((390, 140), (0, -170)),
                                 localized_label(goals + "Goal/Title", size=60))])]),
                      button("CloseButton", rect((360, 220), (0, -450)), GREEN,
-                            on_click=call(target, "OnCloseButtonClicked"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnCloseButtonClicked"), icon="Next")])]))
 
 
 def mascot_skeleton():
@@ -1289,7 +1284,7 @@ def window(name, informer, window_type, title_key, title_path=None):
     return ui(name, stretch(), [comp(informer, **fields)], [
         title,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
-               on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
+               on_click=call(target, "OnCloseButtonClicked"), icon="Back"),
         quests])
 
 

@@ -331,8 +331,7 @@ def gallery_view():
         comp(informer, _glowObject=ref("Glow"), _exitButton=ref("ExitButton"))], [
         strip, glow,
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               on_click=call(ref("", informer), "OnBackButtonClicked"), text="<",
-               text_size=120),
+               on_click=call(ref("", informer), "OnBackButtonClicked"), icon="Back"),
     ]))
 
 
@@ -406,7 +405,7 @@ def drawing_view():
         step_button("ForwardButton", (420, 170), (0, 0), "OnForwardButtonClicked", ">",
                     "IsForwardEnabled", "IsForwardAllowed"),
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               on_click=call(context, "OnExitButtonClicked"), text="X", text_size=110,
+               on_click=call(context, "OnExitButtonClicked"), icon="Close",
                extra=[bound("VisibilityBoolBinding", "IsExitEnabled", context)]),
     ]))
 
@@ -438,7 +437,7 @@ def select_mode_view():
         button("ViewButton", rect((500, 420), (300, -20)), color(0.25, 0.5, 0.95),
                on_click=call(target, "OnViewButtonClicked"), text="Look", text_size=90),
         button("CloseButton", rect((160, 160), (680, 330)), color(0.55, 0.55, 0.6),
-               on_click=call(target, "OnCloseButtonClicked"), text="x", text_size=90),
+               on_click=call(target, "OnCloseButtonClicked"), icon="Close"),
     ])
     write_common("UI/SelectModeView.prefab", ui("SelectModeView", stretch(), [
         comp(informer, _resetButton=ref("Panel/ResetButton", "AdvancedButton"),

@@ -397,7 +397,7 @@ def screen(found):
     progress = found.get("progress_content")
     children = [
         button("HomeButton", rect((110, 110), (80, -80), (0, 1)), color(0.92, 0.35, 0.3),
-               text="<", text_size=60)]
+               icon="Back")]
     if progress is not None and hasattr(progress, "ui"):
         children += progress.ui(Kit)
     return ui("Screen", {}, [

@@ -289,7 +289,7 @@ def window():
     return ui("EmotionsWindow", stretch(), [
         comp(ns + "MiniGameWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=90)])
+               icon="Back")])
 
 
 def location(kit):

@@ -328,7 +328,7 @@ def view():
              _backButton=ref("BackButton", "AdvancedButton"))], [
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
     ]))

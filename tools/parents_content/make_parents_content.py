@@ -64,7 +64,7 @@ def gate_view(name, panel_size, columns):
         button("Email", rect((w / 2 - 40, 56), (w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
                call(root, "OnEmailClicked"), text="Copy support e-mail", text_size=24),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x"),
+               call(root, "OnCloseButtonClicked"), icon="Close"),
     ])
     panel["children"][0]["components"].append(localized("Panel/Title"))
     panel["children"][1]["components"].append(localized("Panel/Description"))
@@ -125,7 +125,7 @@ def sign_pane(root, w, h, policy):
         button("SignIn", rect((300, 90), (-170, -120)), color(0.3, 0.75, 0.35), text="Sign in"),
         button("SignUp", rect((300, 90), (170, -120)), color(0.25, 0.5, 0.95), text="Sign up"),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="x"),
+               icon="Close"),
         processing(w, h),
     ]
     fields = {
@@ -182,9 +182,9 @@ def code_pane(w, h):
             ui("Counter", stretch(), [label("00:60", 28)]),
         ]),
         button("Return", rect((64, 64), (-w / 2 + 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="<"),
+               icon="Back"),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="x"),
+               icon="Close"),
         processing(w, h),
     ], active=False)
 
@@ -497,7 +497,7 @@ def screen(path, background, view, children):
 def close_button(root):
     w, h = SCREEN
     return button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
-                  call(root, "OnClosePressed"), text="x")
+                  call(root, "OnClosePressed"), icon="Close")
 
 
 def localized_label(path, text_size, c=color(0.2, 0.2, 0.3)):

@@ -304,11 +304,11 @@ def view():
         ], active=False),
         ui("Standard", stretch(), [comp(group, m_Alpha=1.0)], [
             button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                   text="<", text_size=120),
+                   icon="Back"),
             button("HelpButton", rect((180, 180), (-150, -150), (1, 1)), color(0.95, 0.8, 0.2),
-                   text="?", text_size=100),
+                   icon="Help"),
             button("GoButton", rect((260, 260), (-190, 190), (1, 0)), color(0.3, 0.75, 0.4),
-                   text=">>", text_size=100, extra=[comp("Platform.EventTrigger")]),
+                   icon="Skip", extra=[comp("Platform.EventTrigger")]),
         ]),
         ui("EndGamePanel", stretch(), [comp(group, m_Alpha=0.0),
                                        image(color(0.1, 0.2, 0.3, 0.7))], [

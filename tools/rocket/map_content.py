@@ -284,8 +284,7 @@ def map_view(kit):
         kit.comp(view_type, dragThresold=20, longClickLength=1.0)], [
         kit.button("CloseButton", kit.rect((150, 150), (110, -110), (0, 1)),
                    kit.color(0.95, 0.4, 0.35),
-                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"), text="X",
-                   text_size=64)])
+                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"), icon="Close")])
 
 
 # ---- what make_rocket_content asks --------------------------------------------------------------

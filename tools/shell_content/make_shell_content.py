@@ -8,6 +8,7 @@ a build needs no Python."""
 
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 
@@ -70,15 +71,82 @@ def call(target, method):
     return [{"target": target, "method": method}]
 
 
+# The interface icons a button shows instead of a letter: name -> Material icon. Each is drawn
+# white (the button tints it) at two sizes, for small and large buttons.
+ICONS = {
+    "Back": "arrow_back", "Home": "home", "Replay": "replay", "Close": "close",
+    "Pause": "pause", "Play": "play_arrow", "Next": "arrow_forward",
+    "Previous": "chevron_left", "Forward": "chevron_right", "Bell": "notifications",
+    "Lock": "lock", "Gear": "settings", "Star": "star", "Check": "check", "Microphone": "mic",
+    "Speaker": "volume_up", "Skip": "fast_forward", "Help": "question_mark",
+    "Download": "download",
+}
+ICON_SIZES = (64, 128)
+# The confirm windows' pictures (a sad face for a failure, a speaker for sound), from emoji.
+WINDOW_EMOJI = {"Sad": "\U0001F61E", "Speaker": "\U0001F50A"}
+WINDOW_PICTURES = {name: "UI/Icons/Window" + name for name in WINDOW_EMOJI}
+ICON_FOLDER = "UI/Icons/"
+# The rounded face of an icon button, white with a soft shade, tinted by the button's colour.
+BUTTON_FACE = ICON_FOLDER + "ButtonFace"
+BUTTON_FACE_BORDER = 24
+
+
+def icon_sprite(name, pixels=128):
+    """The asset of an interface icon drawn at least `pixels` wide."""
+    if name not in ICONS:
+        raise KeyError("no interface icon %r (known: %s)" % (name, ", ".join(ICONS)))
+    size = next((s for s in ICON_SIZES if s >= pixels), ICON_SIZES[-1])
+    return {"asset": "%s%s%d" % (ICON_FOLDER, name, size)}
+
+
+def icon_image(name, pixels=128, c=None, raycast=False):
+    return comp("Platform.Image", m_Sprite=icon_sprite(name, pixels), m_PreserveAspect=True,
+                m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+def _light(c):
+    return 0.299 * c["r"] + 0.587 * c["g"] + 0.114 * c["b"] > 0.75 and c.get("a", 1) > 0.5
+
+
 def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extra=(),
-           children=()):
+           children=(), icon=None):
+    """A pressable rectangle in `fill`; `icon` (a name of ICONS) draws the icon on a rounded
+    face in place of a text label, over the same hit area."""
     fields = {"onClick": on_click} if on_click else {}
-    components = [image(fill), {"type": "AdvancedButton", "fields": fields} if fields
+    face = image(fill)
+    if icon is not None:
+        face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    components = [face, {"type": "AdvancedButton", "fields": fields} if fields
                   else {"type": "AdvancedButton"}]
     kids = list(children)
-    if text is not None:
+    if icon is not None:
+        size = rect_values.get("sizeDelta", {})
+        side = min(size.get("x", 0), size.get("y", 0))
+        tint = color(0.2, 0.22, 0.26) if _light(fill) else color(1, 1, 1)
+        kids.append(ui("Icon", rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+                       [icon_image(icon, side * 0.7 if side > 0 else 128, tint)]))
+    elif text is not None:
         kids.append(ui("Label", stretch(), [label(text, text_size)]))
     return ui(name, rect_values, components + list(extra), kids)
+
+
+def icons():
+    """The interface icons and the icon buttons' face, under Resources/UI/Icons."""
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+    import art
+    for name, glyph in ICONS.items():
+        for size in ICON_SIZES:
+            art.write_bytes(ROOT, "Resources/%s%s%d.png" % (ICON_FOLDER, name, size),
+                            art.icon(glyph, size))
+    for name, character in WINDOW_EMOJI.items():
+        art.write_bytes(ROOT, "Resources/%s.png" % WINDOW_PICTURES[name], art.emoji(character, 96))
+    face = art.Drawing(64, 64)
+    face.vertical_shade((1, 1, 63, 63), (255, 255, 255), (214, 214, 214), radius=22)
+    face.rounded((1, 1, 63, 63), 22, None, outline=(0, 0, 0, 40), width=1.5)
+    art.write_bytes(ROOT, "Resources/%s.png" % BUTTON_FACE, face.png("rounded button face"))
+    border = BUTTON_FACE_BORDER
+    write("Resources/%s.sprite.json" % BUTTON_FACE,
+          {"pixelsPerUnit": 100, "border": {"x": border, "y": border, "z": border, "w": border}})
 
 
 # ---- configuration ----------------------------------------------------------------------------
@@ -119,7 +187,8 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
              "fields": {"targetGraphic": ref("Panel/Message", "Platform.RichTextUI"),
                         "onClick": call(root, "OnTextClicked")}}]),
         ui("IconPanel", rect((96, 96), (-w / 2 + 70, caption_y)), [], [
-            ui("Icon", stretch(), [image(color(1, 0.7, 0.2), False)])]),
+            ui("Icon", stretch(), [comp("Platform.Image", m_Sprite={"asset": WINDOW_PICTURES["Sad"]},
+                                        m_PreserveAspect=True, m_RaycastTarget=False)])]),
         button("Confirm", rect((220, 84), (-150, buttons_y)), color(0.3, 0.75, 0.35),
                call(root, "OnConfirmButtonClicked"), text="OK"),
         button("Cancel", rect((220, 84), (150, buttons_y)), color(0.9, 0.35, 0.3),
@@ -129,7 +198,7 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
         button("CustomConfirm", rect((300, 84), (0, buttons_y)), color(0.55, 0.35, 0.85),
                call(root, "OnConfirmButtonClicked"), text=""),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x"),
+               call(root, "OnCloseButtonClicked"), icon="Close"),
     ])
     # The confirm button's label is localised.
     confirm = panel["children"][3]
@@ -145,8 +214,8 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
             "_currentMessageText": ref("Panel/Message", "Platform.RichTextUI"),
             "_iconPanel": ref("Panel/IconPanel"),
             "_iconImage": ref("Panel/IconPanel/Icon", "Platform.Image"),
-            "_icons": [{"IconType": "Dissapointed", "Icon": None},
-                       {"IconType": "Speaker", "Icon": None}],
+            "_icons": [{"IconType": "Dissapointed", "Icon": {"asset": WINDOW_PICTURES["Sad"]}},
+                       {"IconType": "Speaker", "Icon": {"asset": WINDOW_PICTURES["Speaker"]}}],
             "_closeButton": ref("Panel/Close", "AdvancedButton"),
             "_okButton": ref("Panel/Ok", "AdvancedButton"),
             "_confirmButton": ref("Panel/Confirm", "AdvancedButton"),
@@ -213,7 +282,7 @@ def notification_view():
                    [label("", 30), comp("Quarn.Engine.Localization.LocalizedRichText",
                                         _targetText=ref("TopNotification/Message",
                                                         "Platform.RichTextUI"))]),
-                button("Close", rect((70, 70), (400, 0)), color(1, 1, 1, 0.3), text="x")]),
+                button("Close", rect((70, 70), (400, 0)), color(1, 1, 1, 0.3), icon="Close")]),
         ]})
 
 
@@ -298,7 +367,7 @@ def standard_loading_view():
         "children": [
             ui("Spinner", rect((140, 140)), [image(color(1, 0.85, 0.3), False)]),
             button("CloseButton", rect((90, 90), (-70, -70), (1, 1), (1, 1)),
-                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"), text="x"),
+                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"), icon="Close"),
         ]})
 
 
@@ -389,7 +458,7 @@ def new_version_view():
             button("Store", rect((800, 240), (0, -400)), color(1, 1, 1),
                    call(root, "OnStoreBtnClockedHandler")),
             button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
-                   call(root, "OnCloseButtonClicked"), text="x", text_size=90)])]))
+                   call(root, "OnCloseButtonClicked"), icon="Close")])]))
 
 
 # ---- the language choice window -------------------------------------------------------------
@@ -411,7 +480,7 @@ def language_select_view():
         [ui("Title", rect((2400, 200), (0, 700)),
             [label("", 110), comp(localized, _targetText=ref("Title", "Platform.RichTextUI"))]),
          button("BackButton", rect((180, 180), (140, -140), (0, 1), (0, 1)),
-                color(0.95, 0.75, 0.1), text="<", text_size=100),
+                color(0.95, 0.75, 0.1), icon="Back"),
          ui("Scroll", rect((4000, 700), (0, -50)),
             [image(color(1, 1, 1, 0.08), False), comp("Platform.RectMask2D"),
              comp("Platform.ScrollRect", content=ref("Scroll/Items", "Platform.RectTransform"),
@@ -494,6 +563,7 @@ def entry_scene():
 
 
 if __name__ == "__main__":
+    icons()
     configuration()
     event_system()
     confirm_view("Resources/UI/Views/ConfirmViewLandscape.prefab.json", (900, 520), -170, 190,

@@ -204,7 +204,7 @@ def selection_view(module):
                      [label("", 90, color(0.25, 0.25, 0.35)),
                       comp(LOCALIZED, _targetText=ref("Selection/Description", TEXT))])
     close = button("CloseButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                   on_click=call(ref("", VIEW), "OnClosePressed"), text="X", text_size=120)
+                   on_click=call(ref("", VIEW), "OnClosePressed"), icon="Close")
     selection = ui("Selection", stretch(), [], [title, description, carousel, close])
     # The theater area starts shown: the view's first ShowSelectionScreen swaps it for the
     # carousel and centres the best episode.
