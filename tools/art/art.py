@@ -219,6 +219,20 @@ class Drawing:
                                         fill=255)
         self.image.paste(shade, (x0, y0), mask)
 
+    def shaded_ellipses(self, boxes, top_rgb, bottom_rgb):
+        """The union of ellipses filled with one top-to-bottom gradient (a cloud, a bush)."""
+        w, h = self.image.size
+        mask = Image.new("L", (w, h), 0)
+        mask_draw = ImageDraw.Draw(mask)
+        for box in boxes:
+            mask_draw.ellipse(self._s(box), fill=255)
+        shade = Image.new("RGBA", (1, h))
+        for y in range(h):
+            t = y / max(1, h - 1)
+            shade.putpixel((0, y), tuple(round(a + (b - a) * t) for a, b in
+                                         zip(top_rgb, bottom_rgb)) + (255,))
+        self.image.paste(shade.resize((w, h)), (0, 0), mask)
+
     def paste(self, picture, box):
         """Another picture (a Pillow image) fitted into box, in final pixels."""
         x0, y0, x1, y1 = self._s(box)

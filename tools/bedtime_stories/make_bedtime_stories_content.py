@@ -19,8 +19,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, BUTTON_FACE_PRESSED, button, color, comp,  # noqa
+                                icon_child, image, label, rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (node, sprite, v3, wav_bytes, write_bytes,  # noqa: E402
                                    write_speech)
@@ -327,7 +327,7 @@ def descriptor(story_count):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(story_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBedtimeStories.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#828282",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/BedtimeStories"}, "BackgroundColor": "#828282",
                            "BookmarkItems": [{"Text": "Be"}]},
             "_timeToChangePageAfterChoose": 2.0,
         }})
@@ -434,8 +434,8 @@ def story_view():
     informer = NS + "BedtimeStoriesViewInformer"
     clear = color(1, 1, 1, 0.01)
 
-    def big(name, rect_values, fill, text, size=110):
-        return button(name, rect_values, fill, text=text, text_size=size)
+    def big(name, rect_values, fill, icon):
+        return button(name, rect_values, fill, icon=icon)
     normal = ui("Normal", stretch(), [], [
         button("LeftButton", rect(anchor_min=(0, 0), anchor_max=(0.5, 1)), clear),
         button("RightButton", rect(anchor_min=(0.5, 0), anchor_max=(1, 1)), clear),
@@ -443,20 +443,20 @@ def story_view():
         button("Unpause", stretch(), color(0, 0, 0, 0.3)),
         button("PauseButton", rect((240, 240), (-170, -170), (1, 1)), color(0.3, 0.45, 0.85),
                children=[
-            ui("PauseFace", stretch(), [label("II", 110)]),
-            ui("PlayFace", stretch(), [label(">", 120)], active=False)]),
-        big("PrevButton", rect((240, 240), (170, 170), (0, 0)), color(0.3, 0.45, 0.85), "<"),
-        big("NextButton", rect((240, 240), (-170, 170), (1, 0)), color(0.3, 0.45, 0.85), ">"),
+            icon_child("Pause", node="PauseFace"),
+            icon_child("Play", node="PlayFace", active=False)]),
+        big("PrevButton", rect((240, 240), (170, 170), (0, 0)), color(0.3, 0.45, 0.85), "Previous"),
+        big("NextButton", rect((240, 240), (-170, 170), (1, 0)), color(0.3, 0.45, 0.85), "Forward"),
     ])
     end = ui("End", stretch(), [image(color(0, 0, 0, 0.55), raycast=True)], [
         ui("TheEnd", rect((2000, 260), (0, 300)), [label("The end", 180)]),
         ui("StoryName2", rect((2000, 160), (0, 80)), [label("", 90)]),
-        big("ReplayButton", rect((520, 240), (-320, -300)), color(0.3, 0.7, 0.4), "Again", 90),
-        big("LeaveButton", rect((520, 240), (320, -300)), color(0.92, 0.34, 0.34), "Menu", 90),
+        big("ReplayButton", rect((520, 240), (-320, -300)), color(0.3, 0.7, 0.4), "Replay"),
+        big("LeaveButton", rect((520, 240), (320, -300)), color(0.92, 0.34, 0.34), "Home"),
     ], active=False)
     restart = ui("Restart", stretch(), [image(color(0, 0, 0, 0.55), raycast=True)], [
-        big("ContinueButton", rect((520, 240), (-320, 0)), color(0.3, 0.7, 0.4), "Go on", 90),
-        big("RestartButton", rect((520, 240), (320, 0)), color(0.3, 0.45, 0.85), "Again", 90),
+        big("ContinueButton", rect((520, 240), (-320, 0)), color(0.3, 0.7, 0.4), "Play"),
+        big("RestartButton", rect((520, 240), (320, 0)), color(0.3, 0.45, 0.85), "Replay"),
     ], active=False)
     home = button("HomeButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                   icon="Home")
@@ -466,8 +466,8 @@ def story_view():
         comp(informer,
              _homeButton=button_ref("HomeButton"),
              _homeButtonImage=ref("HomeButton", "Platform.Image"),
-             _normalHomeSprite={"asset": "Sampler/Panel"},
-             _pressedHomeSprite={"asset": "Sampler/Circle"},
+             _normalHomeSprite={"asset": BUTTON_FACE},
+             _pressedHomeSprite={"asset": BUTTON_FACE_PRESSED},
              _leftButton=button_ref("Normal/LeftButton"),
              _rightButton=button_ref("Normal/RightButton"),
              _prevButton=button_ref("Normal/PrevButton"),

@@ -53,6 +53,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents
 from video_player_view import player_view  # noqa: E402
 import number_lessons  # noqa: E402
 import placement_lessons  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
 
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
@@ -565,7 +567,7 @@ def descriptor():
             "_additionalContentBundleNames": [MAIN_FV],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Classroom"}, "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Cl"}]},
             "_resetProgressIcon": {"asset": "Sampler/Tile"},
             "LevelView": main_reference("UI/ClassroomLevelView.prefab"),
@@ -721,7 +723,7 @@ def rewind_effect():
         ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
         ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
                                                                   raycast=False)],
-           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+           [icon_child("Replay")])]))
     return fv_asset("RewindEffect.prefab")
 
 
@@ -905,7 +907,7 @@ def level_view():
                       text_size=110, extra=extra, children=children)
     accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
                      "OnAcceptButtonPressedHandler", None, children=[
-                         ui("Normal", stretch(), [label("OK", 130)]),
+                         icon_child("Check", node="Normal"),
                          ui("Glow", rect((480, 480)), [image(color(1, 0.95, 0.4, 0.6),
                                                              raycast=False)], active=False)])
     faq_popup = group("FaqPopup", stretch(), [
@@ -1179,9 +1181,9 @@ def item_state():
                  _targetText=ref("ComingSoon/Title", TEXT_UI))])])
     not_loaded = part("NotLoaded", [
         ui("Arrow", world_rect((90, 90), (0, -150)), [image(BLUE, False)],
-           [ui("Label", stretch(), [label("v", 60)])])])
+           [icon_child("Download")])])
     play = part("Play", [ui("Button", world_rect((110, 110), (0, -150)), [image(GREEN, False)],
-                            [ui("Label", stretch(), [label(">", 70)])])])
+                            [icon_child("Play")])])
     locked = ui("Locked", stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0,
                                            m_Interactable=False, m_BlocksRaycasts=False)], [
         ui("Shade", world_rect((600, 500)), [image(color(0.2, 0.2, 0.3, 0.45), False)]),
@@ -1268,7 +1270,7 @@ def window(name, informer, window_type, title_key, title_path=None):
              for mark, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
                              ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
     quests = button(path, rect((240, 240), (-180, 180), (1, 0)), color(0.95, 0.75, 0.3),
-                    call(ref(path, QUESTS), "ButtonClickedHandler"), text="Q", text_size=90,
+                    call(ref(path, QUESTS), "ButtonClickedHandler"), icon="Quests",
                     extra=[comp(QUESTS, **{"_" + m.lower(): ref(path + "/" + m)
                                            for m in ("Tutorial", "Gift", "Quest", "Timer")})],
                     children=marks)

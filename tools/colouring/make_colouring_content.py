@@ -27,6 +27,7 @@ from make_alphabet_content import (clip_doc, curve, node, sprite, tone, trigger_
                                    v3, wav_bytes, write_bytes, write_speech)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+from make_shell_content import icon_child  # noqa: E402
 
 NS = "Velmoor.App.Artgame."
 BASE = "artgame"
@@ -237,7 +238,7 @@ def descriptor(rooms):
             # The wagon and tile as the menu draws them.
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonArtgame.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2C94C",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Artgame"}, "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ar"}]},
             "_config": common_reference("Configs/ArtgameConfig.asset"),
             "_localizationTemplateBundleName": LOCALIZED,
@@ -387,7 +388,7 @@ def drawing_view():
                                     controller=common_asset("Animations/Eraser.controller"))], [
             ui("Active", rect((270, 270)), [image(color(0.2, 0.2, 0.25, 0.6), raycast=False)],
                active=False)]),
-        ui("Label", stretch(), [label("E", 110, color(0.4, 0.2, 0.3))]),
+        icon_child("Eraser"),
     ])
 
     def step_button(name, position, anchor, method, text, enabled, allowed):
@@ -433,9 +434,9 @@ def select_mode_view():
     target = ref("", informer)
     panel = ui("Panel", rect((1500, 800)), [image(color(0.98, 0.95, 0.86))], [
         button("ResetButton", rect((500, 420), (-300, -20)), color(0.3, 0.75, 0.35),
-               on_click=call(target, "OnResetButtonClicked"), text="Again", text_size=90),
+               on_click=call(target, "OnResetButtonClicked"), icon="Replay"),
         button("ViewButton", rect((500, 420), (300, -20)), color(0.25, 0.5, 0.95),
-               on_click=call(target, "OnViewButtonClicked"), text="Look", text_size=90),
+               on_click=call(target, "OnViewButtonClicked"), icon="Look"),
         button("CloseButton", rect((160, 160), (680, 330)), color(0.55, 0.55, 0.6),
                on_click=call(target, "OnCloseButtonClicked"), icon="Close"),
     ])

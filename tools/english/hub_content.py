@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"
 from make_shell_content import call, ref  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
 import make_english_locations_content as locations  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 FOLDER = "Wordvale/MainMenu/"
 WINDOW_PATH = FOLDER + "Prefab/MainMenuWindow.prefab"
@@ -222,7 +223,7 @@ def tile(kit, path):
             comp("Quarn.Components.Events.PointerEventProxyComponent")], [
             ui("Circle", rect((70, 70), (-100, -100)), [disc(color(0.35, 0.8, 0.45))]),
             ui("Lock", rect((96, 96), (95, -95)), [disc(color(0.3, 0.32, 0.38))], [
-                ui("Label", kit.stretch(), [label("x", 56)])])]),
+                icon_child("Lock")])]),
         ui("ComingSoon", rect((340, 80), (0, -420)), [image(color(0.2, 0.22, 0.3, 0.75), False)], [
             ui("Label", kit.stretch(), [label("Soon", 48)])], active=False),
         ui("Locked", rect((340, 80), (0, -420)), [image(color(0.5, 0.2, 0.2, 0.75), False)], [
@@ -300,7 +301,7 @@ def window(kit):
                      m_Color=color(0.62, 0.36, 0.86)),
                 comp("AdvancedButton"),
                 comp("Platform.Animator", controller=kit.asset(BUTTON_CONTROLLER_PATH))], [
-                ui("Label", kit.stretch(), [label("*", 120)]),
+                icon_child("Customize"),
                 ui("New", rect((70, 70), (-20, -20), (1, 1)), [
                     comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                          m_Color=color(0.93, 0.2, 0.22), m_RaycastTarget=False)],

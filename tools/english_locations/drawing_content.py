@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone, wav_bytes  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import ref  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 NAME = "Drawing"
 BUNDLE = "wqk-drawing"
@@ -550,7 +551,7 @@ def window(kit):
         ui("BackButton", rect((200, 200), (170, -170), (0, 1)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                  m_Color=color(0.92, 0.34, 0.34)),
-            comp("AdvancedButton")], [ui("Label", kit.stretch(), [label("<", 110)])])])
+            comp("AdvancedButton")], [icon_child("Back")])])
 
 
 # ---- configuration ------------------------------------------------------------------------------

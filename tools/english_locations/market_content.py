@@ -20,6 +20,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
+
 NAME = "Market"
 BUNDLE = "wqk-market"
 FOLDER = "Wordvale/Market/"
@@ -386,7 +389,7 @@ def window(kit):
     ns = kit.NS
     back = kit.ui("BackButton", kit.rect((180, 180), (130, -130), (0, 1)), [
         kit.image(kit.color(0.92, 0.34, 0.34)), kit.comp("Platform.Button")],
-        [kit.ui("Label", kit.stretch(), [kit.label("<", 90)])])
+        [icon_child("Back")])
     win = kit.ui("WinPanel", kit.rect((900, 220), (0, -160), (0.5, 1)),
                  [kit.image(kit.color(1, 1, 1, 0.8), False)],
                  [kit.ui("Message", kit.stretch(), [kit.label("", 80, kit.color(0.2, 0.3, 0.5))])],

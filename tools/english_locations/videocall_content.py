@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import tone, wav_bytes  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import ref  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 NAME = "VideoCall"
 BUNDLE = "wqk-videocall"
@@ -389,7 +390,7 @@ def window(kit):
             kit.comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                      m_Color=kit.color(0.92, 0.34, 0.34)),
             kit.comp("AdvancedButton")], [
-            kit.ui("Label", kit.stretch(), [kit.label("<", 90)])])])
+            icon_child("Back")])])
 
 
 def emoji_template(kit, name):

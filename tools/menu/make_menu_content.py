@@ -9,6 +9,7 @@ games' generators declare), and the skills screen's views (the screen, the exerc
 the progress window). Run from the repository root; the output is committed, so a build needs
 no Python."""
 
+import math
 import os
 import sys
 
@@ -51,6 +52,10 @@ from make_dino_content import EXERCISES as DINO_EXERCISES  # noqa: E402
 from make_dino_content import NOTIFICATION_ICONS as DINO_ICONS  # noqa: E402
 from make_dino_content import notification_icon_png as dino_icon_png  # noqa: E402
 from make_alphabet_content import write_bytes  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from art import emoji  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -102,6 +107,31 @@ GAMES = [
 ]
 
 
+# Each game's picture on its wagon and its tile (an emoji), by GameContentId name.
+GAME_PICTURES = {
+    "Funvale": "\U0001F682", "Puzzles": "\U0001F9E9", "Trekwood": "\U0001F981",
+    "Alphabet": "\U0001F524", "Bamboo": "\U0001F6F6", "Numbers": "\U0001F522",
+    "Rockband": "\U0001F3B8", "Chemistry": "\U0001F9EA", "Artgame": "\U0001F58D\uFE0F",
+    "Dino": "\U0001F995", "CityLife": "\U0001F3D8\uFE0F", "Space": "\U0001F680",
+    "Cafe": "\U0001F9C1", "Cartoons": "\U0001F4FA", "Songs": "\U0001F3B5",
+    "Classroom": "\U0001F9EE", "BedtimeStories": "\U0001F319", "Marwen": "\U0001F388",
+    "Wordvale": "\U0001F99C",
+}
+# The menu is drawn at 135 pixels a unit at 1920 x 1080 (orthographic size 4).
+PIXELS_PER_UNIT = 135
+PICTURE_UNITS = 1.3
+ART = PREFABS + "Art/"
+
+
+def game_picture(name):
+    """The game's picture as a resource (the tiled menu's items use it too)."""
+    return {"asset": "MainMenu/Games/" + name}
+
+
+def art_sprite(name):
+    return {"asset": ART + name + ".png", "bundle": BUNDLE}
+
+
 def template(name):
     # An asset reference (not the asset): its path in the bundle and the bundle.
     return {"_path": PREFABS + name + ".prefab", "_bundleName": BUNDLE}
@@ -118,22 +148,27 @@ def comp(type_name, **fields):
     return {"type": type_name, "fields": fields} if fields else {"type": type_name}
 
 
-def panel(name, width, height, colour, x=0.0, y=0.0, order=0):
+def panel(name, width, height, colour, x=0.0, y=0.0, order=0, sprite=None, mode="Sliced"):
     return {"name": name, "transform": transform(x, y),
-            "components": [comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
-                                drawMode="Sliced", size={"x": width, "y": height},
-                                color=colour, sortingOrder=order)]}
+            "components": [comp("Platform.SpriteRenderer",
+                                sprite=sprite or {"asset": "Sampler/Panel"}, drawMode=mode,
+                                size={"x": width, "y": height}, color=colour,
+                                sortingOrder=order)]}
 
 
-def text(name, value, size, y, order=3):
-    return {"name": name, "transform": transform(0, y),
+def text(name, value, size, y, order=3, x=0.0):
+    return {"name": name, "transform": transform(x, y),
             "components": [comp("Platform.RichTextWorld", m_text=value, m_fontSize=size,
                                 m_textAlignment="Center", m_fontColor="#FFFFFF",
                                 sortingOrder=order)]}
 
 
-def wagon(name, caption, colour, width=4.4):
+def wagon(name, caption, colour, width=4.4, locomotive=False):
     half = width / 2 + 0.2
+    # The picture stands at the body's left, the name beside it (the locomotive's cabin is at
+    # its right, so the pair keeps to the left of it there too).
+    picture_x = -width / 2 + 0.35 + PICTURE_UNITS / 2
+    caption_x = (picture_x + PICTURE_UNITS / 2 + (width / 2 - (1.4 if locomotive else 0.2))) / 2
     return {
         "name": name,
         "components": [comp("Platform.SkeletonAnimation",
@@ -155,13 +190,18 @@ def wagon(name, caption, colour, width=4.4):
             {"name": "StartAnchor", "transform": transform(-half, -1.2)},
             {"name": "EndAnchor", "transform": transform(half, -1.2)},
             {"name": "StickerAnchor", "transform": transform(0, 2.2)},
-            panel("Body", width, 2.6, colour, y=0.2, order=1),
-            panel("WheelLeft", 0.9, 0.9, "#333333", x=-width / 3, y=-1.2, order=2),
-            panel("WheelRight", 0.9, 0.9, "#333333", x=width / 3, y=-1.2, order=2),
-            text("Caption", caption, 6, 0.2),
+            panel("Body", width, 2.6, colour, y=0.2, order=1,
+                  sprite=art_sprite("LocomotiveBody" if locomotive else "WagonBody")),
+            panel("WheelLeft", 0.9, 0.9, "#FFFFFF", x=-width / 3, y=-1.2, order=2,
+                  sprite=art_sprite("Wheel")),
+            panel("WheelRight", 0.9, 0.9, "#FFFFFF", x=width / 3, y=-1.2, order=2,
+                  sprite=art_sprite("Wheel")),
+            panel("Picture", PICTURE_UNITS, PICTURE_UNITS, "#FFFFFF", x=picture_x, y=0.2,
+                  order=2, sprite=game_picture(caption)),
+            text("Caption", caption, 6, 0.2, x=caption_x),
             {"name": "Cloud", "transform": transform(0, 2.7),
-             "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4)
-                          for i in range(3)]},
+             "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4,
+                                sprite=art_sprite("Cloud")) for i in range(3)]},
             localized_cloud(caption),
         ]}
 
@@ -201,8 +241,97 @@ CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari trai
 TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
+# Clouds over the hills along the train's range: (x, y, size).
+SKY_CLOUDS = [(-8 + 9.5 * i, 2.6 + 0.6 * ((i * 7) % 3), 0.8 + 0.2 * ((i * 5) % 3))
+              for i in range(18)]
+
+
+def menu_art(root):
+    """The train, the clouds and the ground, drawn with shading, and the games' pictures."""
+    ppu = PIXELS_PER_UNIT
+
+    def put(name, drawing, what, sidecar=None):
+        write_bytes(root + "MainMenu/Art/%s.png" % name, drawing.png(what))
+        if sidecar:
+            write(root + "MainMenu/Art/%s.sprite.json" % name, sidecar)
+
+    def body(width, height, locomotive):
+        # White and grey so that the wagon's colour tints it: a rounded body lit from above, a
+        # darker skirt, a roof with a rim and a row of rivets.
+        d = art.Drawing(width, height)
+        roof = height * 0.16
+        d.vertical_shade((0, 0, width, roof), (250, 250, 250), (205, 205, 205), radius=roof / 2)
+        top = roof * 0.8
+        d.vertical_shade((width * 0.03, top, width * 0.97, height), (255, 255, 255),
+                         (170, 170, 170), radius=height * 0.09)
+        d.rounded((width * 0.03, height * 0.84, width * 0.97, height), height * 0.08,
+                  (120, 120, 120, 255))
+        for i in range(12):
+            x = width * (0.08 + 0.84 * i / 11)
+            d.ellipse((x - 3, height * 0.79 - 3, x + 3, height * 0.79 + 3), (150, 150, 150, 255))
+        if locomotive:
+            # A cabin window and a chimney at the right.
+            d.rounded((width * 0.74, top + height * 0.08, width * 0.93, height * 0.5),
+                      height * 0.05, (120, 170, 210, 255), outline=(90, 90, 90, 255), width=4)
+        d.rounded((width * 0.03, top, width * 0.97, height), height * 0.09, None,
+                  outline=(90, 90, 90, 255), width=3)
+        return d
+
+    put("WagonBody", body(round(4.4 * ppu), round(2.6 * ppu), False), "wagon body")
+    put("LocomotiveBody", body(round(5.0 * ppu), round(2.6 * ppu), True), "locomotive body")
+
+    size = round(0.9 * ppu)
+    wheel = art.Drawing(size, size)
+    wheel.ellipse((2, 2, size - 2, size - 2), (50, 50, 55, 255))
+    wheel.ellipse((size * 0.16, size * 0.16, size * 0.84, size * 0.84), (150, 150, 160, 255))
+    for angle in range(0, 180, 45):
+        dx = math.cos(math.radians(angle)) * size * 0.33
+        dy = math.sin(math.radians(angle)) * size * 0.33
+        wheel.line([(size / 2 - dx, size / 2 - dy), (size / 2 + dx, size / 2 + dy)],
+                   (90, 90, 100, 255), size * 0.06)
+    wheel.ellipse((size * 0.4, size * 0.4, size * 0.6, size * 0.6), (220, 180, 60, 255))
+    put("Wheel", wheel, "wheel")
+
+    w, h = round(0.9 * ppu), round(0.6 * ppu)
+    cloud = art.Drawing(w, h)
+    cloud.shaded_ellipses([(w * x0, h * y0, w * x1, h * y1) for x0, y0, x1, y1 in (
+        (0.02, 0.38, 0.42, 0.98), (0.58, 0.4, 0.98, 0.98), (0.2, 0.04, 0.62, 0.8),
+        (0.45, 0.18, 0.82, 0.8), (0.15, 0.5, 0.85, 0.98))], (255, 255, 255), (200, 218, 238))
+    put("Cloud", cloud, "cloud")
+
+    sky = art.Drawing(4, 256)
+    sky.vertical_shade((0, 0, 4, 256), (120, 190, 245), (215, 238, 255))
+    put("Sky", sky, "sky gradient")
+
+    # Hills tile every 6 units: two rolling green layers and a grass edge.
+    w, h = round(6 * ppu / 2), round(3 * ppu / 2)
+    hills = art.Drawing(w, h)
+    far = [(x, h * (0.28 + 0.12 * math.cos(2 * math.pi * x / w))) for x in range(0, w + 1, 4)]
+    hills.polygon(far + [(w, h), (0, h)], (140, 200, 120, 255))
+    near = [(x, h * (0.5 + 0.1 * math.cos(2 * math.pi * (2 * x / w + 0.5)))) for x in
+            range(0, w + 1, 4)]
+    hills.polygon(near + [(w, h), (0, h)], (100, 175, 90, 255))
+    hills.line(near, (80, 150, 70, 255), 3)
+    put("Hills", hills, "hills", {"pixelsPerUnit": ppu / 2})
+
+    # One unit of track: a gravel bed, a sleeper and the rail on top.
+    w, h = ppu, round(0.5 * ppu)
+    rails = art.Drawing(w, h)
+    rails.rounded((0, h * 0.45, w, h), 4, (150, 130, 110, 255))
+    rails.rounded((w * 0.2, h * 0.3, w * 0.8, h * 0.7), 6, (120, 80, 50, 255))
+    rails.rounded((0, h * 0.18, w, h * 0.34), 2, (120, 125, 135, 255))
+    rails.line([(0, h * 0.2), (w, h * 0.2)], (200, 205, 215, 255), 2)
+    put("Rails", rails, "railway track", {"pixelsPerUnit": ppu})
+
+    # The games' pictures, at the size a wagon draws them.
+    side = round(PICTURE_UNITS * ppu)
+    for game, character in GAME_PICTURES.items():
+        write_bytes("Resources/MainMenu/Games/%s.png" % game, emoji(character, side))
+
+
 def menu_bundle():
     root = "Bundles/" + BUNDLE + "/"
+    menu_art(root)
     write(root + ".bundle.json", {"embedded": True})
     write(root + "mainmenu/mainmenuconfig.asset.json", {
         "type": "Velmoor.App.MainMenu.MainMenuConfig",
@@ -222,12 +351,17 @@ def menu_bundle():
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "animations": [{"name": "Idle", "duration": 1.2, "bones": {"body": {"rotate": [
             {"time": 0, "angle": 0}, {"time": 0.6, "angle": 2}, {"time": 1.2, "angle": 0}]}}}]})
-    write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0))
+    write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0,
+                                                           locomotive=True))
     write(root + "MainMenu/Background.prefab.json", {
         "name": "Background",
-        "children": [panel("Sky", 400, 16, "#CDEBFF", x=150, y=1, order=-10),
-                     panel("Hills", 400, 3, "#7BC67E", x=150, y=-3.4, order=-9),
-                     panel("Rails", 400, 0.25, "#6D4C41", x=150, y=-1.9, order=-8)]})
+        "children": [panel("Sky", 400, 16, "#FFFFFF", x=150, y=1, order=-10, sprite=art_sprite("Sky")),
+                     panel("Hills", 400, 3, "#FFFFFF", x=150, y=-3.4, order=-9,
+                           sprite=art_sprite("Hills"), mode="Tiled"),
+                     panel("Rails", 400, 0.5, "#FFFFFF", x=150, y=-1.95, order=-8,
+                           sprite=art_sprite("Rails"), mode="Tiled")] +
+        [panel("SkyCloud%d" % i, 2.4 * size, 1.4 * size, "#FFFFFF", x=x, y=y, order=-9,
+               sprite=art_sprite("Cloud")) for i, (x, y, size) in enumerate(SKY_CLOUDS)]})
     write(root + "MainMenu/Sticker.prefab.json", {
         "name": "Sticker",
         "components": [comp("Velmoor.App.MainMenu.ContentDownloadProgressSticker",
@@ -315,7 +449,7 @@ def game_descriptors():
             "fields": {"_id": number, "_analyticName": name, "_bundleBaseName": name.lower(),
                        "_serverSaveName": name, "_saveFileName": name.lower() + ".json",
                        "_mainMenuVisual": template("Wagon" + name),
-                       "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
+                       "_tiledItem": {"Icon": game_picture(name),
                                       "BackgroundColor": colour,
                                       "BookmarkItems": [{"Text": name[:2]}]}}})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
@@ -432,7 +566,7 @@ def content_selection_view():
             parents_panel(),
             skills_filter("SkillsFilter"),
             ui("HomeBtn", rect((100, 100), (-70, -60), (1, 1)),
-               [image(color(0.4, 0.75, 0.4))], [ui("Label", stretch(), [label("⌂", 48)])]),
+               [image(color(0.4, 0.75, 0.4))], [icon_child("Home")]),
             ui("CrossPromoTopBar", rect((0, 80), (0, -40), (0, 1), (1, 1)),
                [image(color(0.2, 0.2, 0.3, 0.8))]),
             cross_promo_icons(),
@@ -458,7 +592,7 @@ def tile_template(path):
                 [ui("Label", stretch(), [label("Soon", 20)])], active=False),
              ui("Loading", stretch(), [image(color(0, 0, 0, 0.35), False)], [
                  ui("NeedToLoad", rect((80, 80)), [image(color(0.2, 0.5, 0.95), False)],
-                    [ui("Label", stretch(), [label("↓", 40)])]),
+                    [icon_child("Download")]),
                  ui("Downloading", rect((120, 120)), [], [
                      ui("Progress", stretch(), [comp("Platform.Image", m_Color=color(0.3, 0.8, 0.4),
                                                      m_Type="Filled", m_FillAmount=0,

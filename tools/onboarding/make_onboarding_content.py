@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"
 from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stretch, ui,  # noqa: E402
                                 write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 Q = "Velmoor.Onboarding."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -179,7 +180,7 @@ def push_page(p):
            [image(color(0.7, 0.7, 0.75)),
             comp("Platform.Button", onClick=[{"target": ref(p, Q + kind),
                                               "method": "OnCancelClicked"}])],
-           [ui("Label", stretch(), [label("x", 70)])])])
+           [icon_child("Close")])])
 
 
 def ending_page(p):

@@ -58,7 +58,7 @@ def gate_view(name, panel_size, columns):
                  m_textAlignment="Center", m_RaycastTarget=False)]),
         *variants,
         button("Reset", rect((90, 90), (w / 2 - 70, 90)), color(0.6, 0.6, 0.65),
-               call(root, "OnResetClicked"), text="↻", text_size=40),
+               call(root, "OnResetClicked"), icon="Replay"),
         button("UserId", rect((w / 2 - 40, 56), (-w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
                call(root, "OnUserIdClicked"), text="UserID: 0", text_size=24),
         button("Email", rect((w / 2 - 40, 56), (w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),

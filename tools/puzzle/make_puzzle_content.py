@@ -150,7 +150,7 @@ def descriptor(sets):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(len(LEVELS))],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonPuzzles.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#6FCF97",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Puzzles"}, "BackgroundColor": "#6FCF97",
                            "BookmarkItems": [{"Text": "Pu"}]},
             "_puzzleGeneralConfig": {
                 "_viewInformer": common_reference("UI/PuzzleView.prefab"),

@@ -104,7 +104,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBamboo.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#27AE60",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Bamboo"}, "BackgroundColor": "#27AE60",
                            "BookmarkItems": [{"Text": "Ba"}]},
             "Config": Kit.reference("Configs/BambooConfig.asset"),
         }})
@@ -313,9 +313,9 @@ def view():
         ui("EndGamePanel", stretch(), [comp(group, m_Alpha=0.0),
                                        image(color(0.1, 0.2, 0.3, 0.7))], [
             button("ResetButton", rect((300, 200), (-220, 0)), color(0.3, 0.75, 0.4),
-                   text="Again", text_size=60),
+                   icon="Replay"),
             button("ExitButton", rect((300, 200), (220, 0)), color(0.92, 0.34, 0.34),
-                   text="Exit", text_size=60),
+                   icon="Close"),
         ], active=False),
         ui("Templates", stretch(), [], [hand("HandHint"), hand("DragHandHint")], active=False),
     ]))

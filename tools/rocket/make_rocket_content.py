@@ -184,7 +184,7 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonSpace.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2F80ED",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Space"}, "BackgroundColor": "#2F80ED",
                            "BookmarkItems": [{"Text": "Sp"}]},
             "_config": reference(CONFIG)}})
 

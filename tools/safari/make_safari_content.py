@@ -98,7 +98,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonTrekwood.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Trekwood"}, "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Tr"}]},
             "_config": Kit.reference("Configs/SafariConfig.asset"),
             "_scene": Kit.reference(SCENE),

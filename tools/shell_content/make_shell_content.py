@@ -79,8 +79,11 @@ ICONS = {
     "Previous": "chevron_left", "Forward": "chevron_right", "Bell": "notifications",
     "Lock": "lock", "Gear": "settings", "Star": "star", "Check": "check", "Microphone": "mic",
     "Speaker": "volume_up", "Skip": "fast_forward", "Help": "question_mark",
-    "Download": "download",
+    "Download": "download", "Look": "visibility", "Undo": "undo", "Launch": "rocket_launch",
+    "Quests": "emoji_events", "Customize": "checkroom",
 }
+# Icons with no Material glyph a child knows, drawn here in their own colours.
+DRAWN_ICONS = ("Eraser",)
 ICON_SIZES = (64, 128)
 # The confirm windows' pictures (a sad face for a failure, a speaker for sound), from emoji.
 WINDOW_EMOJI = {"Sad": "\U0001F61E", "Speaker": "\U0001F50A"}
@@ -88,12 +91,13 @@ WINDOW_PICTURES = {name: "UI/Icons/Window" + name for name in WINDOW_EMOJI}
 ICON_FOLDER = "UI/Icons/"
 # The rounded face of an icon button, white with a soft shade, tinted by the button's colour.
 BUTTON_FACE = ICON_FOLDER + "ButtonFace"
+BUTTON_FACE_PRESSED = ICON_FOLDER + "ButtonFacePressed"
 BUTTON_FACE_BORDER = 24
 
 
 def icon_sprite(name, pixels=128):
     """The asset of an interface icon drawn at least `pixels` wide."""
-    if name not in ICONS:
+    if name not in ICONS and name not in DRAWN_ICONS:
         raise KeyError("no interface icon %r (known: %s)" % (name, ", ".join(ICONS)))
     size = next((s for s in ICON_SIZES if s >= pixels), ICON_SIZES[-1])
     return {"asset": "%s%s%d" % (ICON_FOLDER, name, size)}
@@ -102,6 +106,12 @@ def icon_sprite(name, pixels=128):
 def icon_image(name, pixels=128, c=None, raycast=False):
     return comp("Platform.Image", m_Sprite=icon_sprite(name, pixels), m_PreserveAspect=True,
                 m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+def icon_child(name, pixels=128, c=None, node="Icon", active=True):
+    """An interface icon filling the middle of its parent (a button, a mark)."""
+    return ui(node, rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+              [icon_image(name, pixels, c)], active=active)
 
 
 def _light(c):
@@ -130,6 +140,19 @@ def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extr
     return ui(name, rect_values, components + list(extra), kids)
 
 
+def eraser_icon(art, size):
+    """A pink eraser with a blue sleeve, tilted as if rubbing."""
+    drawing = art.Drawing(size, size)
+    u = size / 64
+    body = [(10, 40), (34, 14), (56, 34), (32, 60)]
+    sleeve = [(10, 40), (22, 27), (44, 47), (32, 60)]
+    drawing.polygon([(x * u, y * u) for x, y in body], (246, 150, 170, 255),
+                    outline=(120, 60, 80, 255), width=2.5 * u)
+    drawing.polygon([(x * u, y * u) for x, y in sleeve], (70, 130, 220, 255),
+                    outline=(30, 60, 120, 255), width=2.5 * u)
+    return drawing.png("eraser icon")
+
+
 def icons():
     """The interface icons and the icon buttons' face, under Resources/UI/Icons."""
     sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
@@ -138,15 +161,20 @@ def icons():
         for size in ICON_SIZES:
             art.write_bytes(ROOT, "Resources/%s%s%d.png" % (ICON_FOLDER, name, size),
                             art.icon(glyph, size))
+    for size in ICON_SIZES:
+        art.write_bytes(ROOT, "Resources/%sEraser%d.png" % (ICON_FOLDER, size),
+                        eraser_icon(art, size))
     for name, character in WINDOW_EMOJI.items():
         art.write_bytes(ROOT, "Resources/%s.png" % WINDOW_PICTURES[name], art.emoji(character, 96))
-    face = art.Drawing(64, 64)
-    face.vertical_shade((1, 1, 63, 63), (255, 255, 255), (214, 214, 214), radius=22)
-    face.rounded((1, 1, 63, 63), 22, None, outline=(0, 0, 0, 40), width=1.5)
-    art.write_bytes(ROOT, "Resources/%s.png" % BUTTON_FACE, face.png("rounded button face"))
-    border = BUTTON_FACE_BORDER
-    write("Resources/%s.sprite.json" % BUTTON_FACE,
-          {"pixelsPerUnit": 100, "border": {"x": border, "y": border, "z": border, "w": border}})
+    # Pressed, the shade turns over: the face looks pushed in.
+    for path, top, bottom in ((BUTTON_FACE, 255, 214), (BUTTON_FACE_PRESSED, 190, 235)):
+        face = art.Drawing(64, 64)
+        face.vertical_shade((1, 1, 63, 63), (top,) * 3, (bottom,) * 3, radius=22)
+        face.rounded((1, 1, 63, 63), 22, None, outline=(0, 0, 0, 40), width=1.5)
+        art.write_bytes(ROOT, "Resources/%s.png" % path, face.png("rounded button face"))
+        border = BUTTON_FACE_BORDER
+        write("Resources/%s.sprite.json" % path, {"pixelsPerUnit": 100, "border": {
+            "x": border, "y": border, "z": border, "w": border}})
 
 
 # ---- configuration ----------------------------------------------------------------------------
