@@ -63,6 +63,7 @@ fuzz: deps
 # wrote, and each file under content/ has one writer (README, "Content"). Run twice, it changes
 # nothing; CI fails when it changes the committed content.
 CONTENT_GENERATORS := \
+  tools/art/make_pictures.py \
   tools/shell_content/make_shell_content.py \
   tools/shell_widgets/make_shell_widgets_scene.py \
   tools/parents_content/make_parents_content.py \

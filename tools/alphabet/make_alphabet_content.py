@@ -22,6 +22,8 @@ from make_shell_content import (ROOT, button, call, color, comp, image, rect, re
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from pictures import picture_asset  # noqa: E402  (the shared picture library)
 
 NS = "Velmoor.App.Alphabet."
 BUNDLE = "alphabet-content"
@@ -125,11 +127,28 @@ def node(name, position=(0.0, 0.0, 0.0), components=(), children=(), scale=None,
 
 
 def sprite(name, size, colour, position=(0.0, 0.0, 0.0), order=0, shape="Panel", layer=None,
-           active=True):
-    return node(name, position, [comp("Platform.SpriteRenderer",
-                                      sprite={"asset": "Sampler/" + shape}, drawMode="Sliced",
+           active=True, picture=None):
+    """A drawn shape of `size` in `colour`; with `picture` (a name of tools/art/pictures.py) that
+    picture instead, square within `size` and untinted unless `colour` is not white."""
+    asset = {"asset": "Sampler/" + shape}
+    if picture is not None:
+        asset = picture_asset(picture)
+        side = min(size)
+        size = (side, side)
+    return node(name, position, [comp("Platform.SpriteRenderer", sprite=asset, drawMode="Sliced",
                                       size={"x": size[0], "y": size[1]}, color=colour,
                                       sortingOrder=order)], layer=layer, active=active)
+
+
+def picture_sprite(name, picture, side, position=(0.0, 0.0, 0.0), order=0, layer=None,
+                   active=True, flip=False):
+    """A library picture, side units wide, in its own colours; `flip` mirrors it (the emoji
+    look left)."""
+    value = sprite(name, (side, side), "#FFFFFF", position, order, layer=layer, active=active,
+                   picture=picture)
+    if flip:
+        value["components"][0]["fields"]["flipX"] = True
+    return value
 
 
 def text(name, value, size, position=(0.0, 0.0, 0.0), colour="#FFFFFF", order=10):

@@ -29,8 +29,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402,F401
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
-                                   trigger_state, v3, wav_bytes, write_bytes)
+from make_alphabet_content import (clip_doc, curve, node, picture_sprite, sprite,  # noqa: E402
+                                   text, tone, trigger_state, v3, wav_bytes, write_bytes)
 sys.path.insert(0, HERE)
 
 NS = "Velmoor.App.Safari."
@@ -72,6 +72,7 @@ class Kit:
     curve = staticmethod(curve)
     node = staticmethod(node)
     sprite = staticmethod(sprite)
+    picture = staticmethod(picture_sprite)
     text = staticmethod(text)
     tone = staticmethod(tone)
     trigger_state = staticmethod(trigger_state)

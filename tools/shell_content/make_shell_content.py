@@ -114,6 +114,14 @@ def icon_child(name, pixels=128, c=None, node="Icon", active=True):
               [icon_image(name, pixels, c)], active=active)
 
 
+def picture_image(name, c=None, raycast=False):
+    """A UI image of a picture of the shared library (tools/art/pictures.py), aspect kept."""
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+    from pictures import picture_asset
+    return comp("Platform.Image", m_Sprite=picture_asset(name), m_PreserveAspect=True,
+                m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
 def _light(c):
     return 0.299 * c["r"] + 0.587 * c["g"] + 0.114 * c["b"] > 0.75 and c.get("a", 1) > 0.5
 
