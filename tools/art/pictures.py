@@ -45,7 +45,10 @@ PICTURES = {
     "Salad": "\U0001F957", "Spaghetti": "\U0001F35D", "Plate": "\U0001F37D\uFE0F",
     "Chocolate": "\U0001F36B", "Croissant": "\U0001F950", "FriedEgg": "\U0001F373",
     "Sushi": "\U0001F363", "Hotdog": "\U0001F32D", "Peanut": "\U0001F95C",
-    "Leaf": "\U0001F343", "Seedling": "\U0001F331",
+    "Leaf": "\U0001F343", "Seedling": "\U0001F331", "Grain": "\U0001F33E",
+    "Bowl": "\U0001F963", "Broth": "\U0001F958", "Noodles": "\U0001F35C",
+    "Baguette": "\U0001F956", "Butter": "\U0001F9C8", "Chili": "\U0001F336\uFE0F",
+    "Curry": "\U0001F35B", "Spoon": "\U0001F944",
     # vehicles and transport
     "Car": "\U0001F697", "Taxi": "\U0001F695", "Bus": "\U0001F68C", "Truck": "\U0001F69A",
     "Tractor": "\U0001F69C", "FireEngine": "\U0001F692", "Ambulance": "\U0001F691",
