@@ -233,6 +233,30 @@ class Drawing:
                                          zip(top_rgb, bottom_rgb)) + (255,))
         self.image.paste(shade.resize((w, h)), (0, 0), mask)
 
+    def sphere(self, box, rgb, light=0.45, dark=0.45):
+        """A ball in rgb lit from the top left: a radial shade from light to dark."""
+        x0, y0, x1, y1 = self._s(box)
+        w, h = x1 - x0, y1 - y0
+        ball = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        pixels = ball.load()
+        for y in range(h):
+            for x in range(w):
+                dx, dy = (x + 0.5) / w * 2 - 1, (y + 0.5) / h * 2 - 1
+                if dx * dx + dy * dy > 1:
+                    continue
+                # Distance from the highlight at (-0.4, -0.4), 0 there and about 2 at the far rim.
+                t = min(1.0, ((dx + 0.4) ** 2 + (dy + 0.4) ** 2) ** 0.5 / 1.9)
+                shade = [c + (255 - c) * light * (1 - t) * (1 - t) - c * dark * t * t for c in rgb]
+                pixels[x, y] = tuple(max(0, min(255, round(v))) for v in shade) + (255,)
+        self.image.alpha_composite(ball, (x0, y0))
+
+    def clip_to(self, box):
+        """Clears everything outside the ellipse in box (bands painted over a ball)."""
+        mask = Image.new("L", self.image.size, 0)
+        ImageDraw.Draw(mask).ellipse(self._s(box), fill=255)
+        alpha = self.image.getchannel("A")
+        self.image.putalpha(Image.composite(alpha, mask, mask))
+
     def paste(self, picture, box):
         """Another picture (a Pillow image) fitted into box, in final pixels."""
         x0, y0, x1, y1 = self._s(box)

@@ -33,8 +33,11 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (SOUND, clip_doc, curve, node, sprite, text,  # noqa: E402
-                                   tone, trigger_state, v3, write_bytes, write_speech)
+from make_alphabet_content import (SOUND, clip_doc, curve, node, picture_sprite,  # noqa: E402
+                                   sprite, text, tone, trigger_state, v3, write_bytes,
+                                   write_speech)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+from pictures import picture_asset  # noqa: E402
 
 NS = "Velmoor.App.Zorbit."
 BASE = "space"
@@ -158,6 +161,7 @@ class Kit:
                                            staticmethod(node), staticmethod(sprite),
                                            staticmethod(text))
     tone, trigger_state, v3 = staticmethod(tone), staticmethod(trigger_state), staticmethod(v3)
+    picture, picture_asset = staticmethod(picture_sprite), staticmethod(picture_asset)
 
 
 def modules():
