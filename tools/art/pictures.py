@@ -57,7 +57,7 @@ PICTURES = {
     "Canoe": "\U0001F6F6", "Rocket": "\U0001F680", "Airplane": "\U00002708\uFE0F",
     "Helicopter": "\U0001F681", "Bicycle": "\U0001F6B2", "Ufo": "\U0001F6F8",
     "Satellite": "\U0001F6F0\uFE0F", "Crane": "\U0001F3D7\uFE0F", "Wheel": "\U0001F6DE",
-    "Fuel": "\U000026FD",
+    "Fuel": "\U000026FD", "Shield": "\U0001F6E1\uFE0F",
     # space and weather
     "Earth": "\U0001F30D", "Moon": "\U0001F315", "CrescentMoon": "\U0001F319",
     "Sun": "\U00002600\uFE0F", "SunFace": "\U0001F31E", "Star": "\U00002B50",
