@@ -24,6 +24,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from pictures import picture_asset  # noqa: E402
+from make_shell_content import picture_image  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, write_bytes,  # noqa: E402
                                    write_speech)
@@ -116,6 +119,8 @@ class Kit:
     asset = staticmethod(asset)
     reference = staticmethod(reference)
     node, sprite, v3 = staticmethod(node), staticmethod(sprite), staticmethod(v3)
+    picture_asset = staticmethod(picture_asset)
+    picture_image = staticmethod(picture_image)
     ui, rect, stretch, comp = staticmethod(ui), staticmethod(rect), staticmethod(stretch), \
         staticmethod(comp)
     image, label, button, call, ref, color = staticmethod(image), staticmethod(label), \

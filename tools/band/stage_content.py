@@ -198,26 +198,39 @@ def curtains_path(location):
     return location.folder() + "Curtains.prefab"
 
 
+# Each instrument's picture and its tint (the bass is a guitar of its own colour), and the face
+# of who plays it.
+INSTRUMENT_PICTURES = {"Drums": ("Drum", "#FFFFFF"), "Guitar": ("Guitar", "#FFFFFF"),
+                       "Bass": ("Guitar", "#9FE0A8"), "Voice": ("Microphone", "#FFFFFF"),
+                       "Keys": ("Piano", "#FFFFFF"), "Sax": ("Saxophone", "#FFFFFF"),
+                       "Violin": ("Violin", "#FFFFFF")}
+MUSICIAN_FACES = {"Drummer": "Boy", "Guitarist": "Girl", "Bassist": "Child", "Singer": "Singer",
+                  "Keyboardist": "Girl", "Saxophonist": "Boy", "Violinist": "Child"}
+
+
 def musician(kit, location, name, instrument, colour):
-    """A stand-in musician: its body (the sprite that takes taps and tints), a head, the
-    instrument's name and the UI icon the melody panel copies (kept switched off on stage)."""
+    """A stand-in musician: its body (its instrument's picture, the sprite that takes taps and
+    tints), a face above it and the UI icon the melody panel copies (kept switched off on
+    stage), framed in the instrument's colour."""
     sorted_colour = kit.color(*hex_rgb(colour))
+    picture, tint = INSTRUMENT_PICTURES[instrument]
+    face = kit.picture_image(picture, kit.color(*hex_rgb(tint)))
     icon = kit.ui("Icon", kit.rect((140, 140)), [kit.image(sorted_colour, raycast=False)], [
-        kit.ui("Name", kit.stretch(), [kit.label(instrument, 30)])], active=False)
-    # The body takes the stage's tint (a sprite musician's colour is the tint); the outfit in the
-    # instrument's colour stays bright.
-    body = [kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
-                     drawMode="Sliced", size={"x": 1.4, "y": 2.2}, color="#FFFFFF", sortingOrder=100),
+        kit.ui("Picture", kit.rect(anchor_min=(0.1, 0.1), anchor_max=(0.9, 0.9)), [face])],
+        active=False)
+    # The body takes the stage's tint (a sprite musician's colour is the tint).
+    body = [kit.comp("Platform.SpriteRenderer", sprite=kit.picture_asset(picture),
+                     drawMode="Sliced", size={"x": 1.8, "y": 1.8}, color=tint, sortingOrder=100),
             kit.comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 3.2},
                      offset={"x": 0.0, "y": 0.4}),
             kit.comp("Platform.Animator", controller=kit.asset(
                 location.folder() + "Animations/Musician.controller", location.bundle)),
             kit.comp(kit.NS + "MusicianInformer", _instrument=instrument,
-                     _avatarSprite={"asset": "Sampler/Circle"},
+                     _avatarSprite=kit.picture_asset(MUSICIAN_FACES[name]),
                      _instrumentIcon=kit.ref("Icon", "Platform.Image"))]
     return kit.node(name, (0, 0, 0), body, [
-        kit.sprite("Head", (1.0, 1.0), "#FFE0B2", (0, 1.6, 0), order=101, shape="Circle"),
-        kit.sprite("Outfit", (1.1, 1.4), colour, (0, -0.1, 0), order=102),
+        kit.sprite("Head", (1.2, 1.2), "#FFFFFF", (0, 1.55, 0), order=101,
+                   picture=MUSICIAN_FACES[name]),
         icon,
     ])
 
