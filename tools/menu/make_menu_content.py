@@ -345,7 +345,7 @@ def menu_bundle():
                                                    "bundle": BUNDLE}}
                        for number, name, _ in DINO_ICONS]}})
     for _, name, rgb in DINO_ICONS:
-        write_bytes(root + "MainMenu/Notifications/%s.png" % name, dino_icon_png(rgb))
+        write_bytes(root + "MainMenu/Notifications/%s.png" % name, dino_icon_png(name, rgb))
     # The wagons' skeleton: no drawn parts of its own, an "Idle" loop that rocks the body.
     write(root + "MainMenu/WagonSkeleton.json", {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
