@@ -24,7 +24,7 @@ PICTURES = {
     "Bee": "\U0001F41D", "Butterfly": "\U0001F98B", "Snail": "\U0001F40C",
     "Lizard": "\U0001F98E", "Snake": "\U0001F40D", "Whale": "\U0001F433",
     "Dolphin": "\U0001F42C", "Penguin": "\U0001F427", "Mouse": "\U0001F401",
-    "Zebra": "\U0001F993", "Hedgehog": "\U0001F994", "Unicorn": "\U0001F984",
+    "Zebra": "\U0001F993", "Fox": "\U0001F98A", "Hedgehog": "\U0001F994", "Unicorn": "\U0001F984",
     # dinosaurs and their world
     "Sauropod": "\U0001F995", "TRex": "\U0001F996", "Dragon": "\U0001F409", "Egg": "\U0001F95A",
     "Nest": "\U0001FAB9", "Bone": "\U0001F9B4", "Footprints": "\U0001F43E",
