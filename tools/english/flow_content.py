@@ -7,10 +7,18 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import button, color, comp, image, label, rect, stretch, ui  # noqa: E402
+from make_shell_content import (button, color, comp, image, label, picture_image, rect,  # noqa: E402
+                                stretch, ui)
 
 SECTION_BUNDLE = "wkq-content-select-section"
 WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow"
+
+
+def section_button(name, x, fill, picture, caption):
+    """A section's button: its game's picture (the menu's wagons show the same) over its name."""
+    return button(name, rect((380, 300), (x, -20)), fill, children=[
+        ui("Picture", rect(anchor_min=(0.2, 0.3), anchor_max=(0.8, 0.95)), [picture_image(picture)]),
+        ui("Label", rect(anchor_min=(0, 0.02), anchor_max=(1, 0.3)), [label(caption, 40)])])
 
 
 def window(kit):
@@ -22,10 +30,8 @@ def window(kit):
     return ui("SelectSectionWindow", stretch(), [image(color(0.85, 0.93, 1.0), True), informer], [
         ui("Title", rect((900, 90), (0, -70), (0.5, 1)),
            [label("English", 54, color(0.15, 0.25, 0.45))]),
-        button("PemmoGameButton", rect((380, 300), (-220, -20)), color(0.34, 0.8, 0.95),
-               text="Games", text_size=40),
-        button("MarwenEnglishButton", rect((380, 300), (220, -20)), color(0.95, 0.76, 0.3),
-               text="Course", text_size=40),
+        section_button("PemmoGameButton", -220, color(0.34, 0.8, 0.95), "Parrot", "Games"),
+        section_button("MarwenEnglishButton", 220, color(0.95, 0.76, 0.3), "Balloon", "Course"),
         # Where the talking avatar stands: the window greets through it once it carries one.
         ui("Avatar", rect((240, 360), (160, 200), (0, 0)))])
 

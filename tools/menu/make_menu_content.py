@@ -513,7 +513,7 @@ def daily_quests_button():
              for name, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
                              ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
     return button(path, rect((120, 120), (-90, 90), (1, 0)), color(0.95, 0.75, 0.3),
-                  call(ref(path, QUESTS), "ButtonClickedHandler"), text="Quests", text_size=22,
+                  call(ref(path, QUESTS), "ButtonClickedHandler"), icon="Quests",
                   extra=[comp(QUESTS, **{"_" + name.lower(): ref(path + "/" + name)
                                          for name in ("Tutorial", "Gift", "Quest", "Timer")})],
                   children=marks)
