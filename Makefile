@@ -103,7 +103,9 @@ content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes
 	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
 	@$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes content/Server/Videos
-	@for generator in $(CONTENT_GENERATORS); do $(PYTHON) -B $$generator || exit 1; done
+	@for generator in $(CONTENT_GENERATORS); do \
+	  FUNVALE_EPISODE_ENCODER=$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes \
+	  $(PYTHON) -B $$generator || exit 1; done
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

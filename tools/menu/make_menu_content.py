@@ -15,8 +15,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
+# The skills window was laid out at about 1.4 times the parents' windows.
+SKILLS_WINDOW_LEGIBLE = 1.3
+SKILLS_BAR_LEGIBLE = 2.25
 from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
-                                stretch, ui)
+                                scaled, stretch, ui)
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
@@ -479,7 +482,8 @@ def skills_filter(path):
                         [ui("On", stretch(), [image(color(1, 0.8, 0.2, 0.6), False)]),
                          ui("Label", stretch(), [label(name, 18, color(0.2, 0.2, 0.3))])]))
         toggles.append(ref(item, "Velmoor.App.Skills.TrainSkillsItemHierarchy"))
-    return ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
+    # Laid out small; its names want twice the size to be read at 1280 x 720.
+    return scaled(ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
               [comp("Platform.CanvasGroup"),
                comp("Velmoor.App.Skills.TrainSkillsHierarchy",
                     CanvasGroup=ref(path, "Platform.CanvasGroup"),
@@ -489,7 +493,7 @@ def skills_filter(path):
               [ui("Items", rect((700, 80), (0, 10)), [comp("Platform.ToggleGroup")], items),
                ui("Level", rect((120, 40), (-290, -50)), [label("1", 26, color(0.2, 0.2, 0.3))]),
                ui("Exp", rect((200, 40), (0, -50)), [label("0/5", 22, color(0.2, 0.2, 0.3))])],
-              active=False)
+              active=False), SKILLS_BAR_LEGIBLE)
 
 
 def parents_panel():
@@ -504,7 +508,7 @@ def parents_panel():
                    [image(color(0.95, 0.3, 0.3), False)], active=False))
     fields = {field: ref(path + "/" + name, "AdvancedButton") for name, field, _ in names}
     fields["NewLabel"] = ref(path + "/NewLabel")
-    return ui(path, stretch(), [comp(PANEL, **fields)], kids)
+    return scaled(ui(path, stretch(), [comp(PANEL, **fields)], kids))
 
 
 def daily_quests_button():
@@ -759,7 +763,7 @@ def skills_views():
     # exercise-complete popup.
     views = "Resources/UI/Views/MainMenu/Skills/"
     screen = "Velmoor.App.Skills.SkillsView"
-    write(views + "SkillsView.prefab.json", {
+    write(views + "SkillsView.prefab.json", scaled({
         "name": "SkillsView", "layer": "UI", "rectTransform": stretch(),
         "components": [
             {"type": screen, "fields": {
@@ -797,7 +801,7 @@ def skills_views():
             ui("Loading", stretch(),
                [comp("Platform.CanvasGroup", m_Alpha=0.0), image(color(0, 0, 0, 0.7))],
                [ui("Label", rect((900, 100)), [label("Loading...", 48)])], active=False),
-        ]})
+        ]}, SKILLS_WINDOW_LEGIBLE))
     write(views + "SkillsExerciseCompleteView.prefab.json", {
         "name": "SkillsExerciseCompleteView", "layer": "UI", "rectTransform": stretch(),
         "components": [{"type": "Velmoor.App.Skills.SkillsExerciseCompleteView", "fields": {

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
-from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
+from make_shell_content import (button, call, color, comp, confirm_view, image, scaled,  # noqa
                                 label, rect, ref, stretch, ui, v2, write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
@@ -68,7 +68,7 @@ def gate_view(name, panel_size, columns):
     ])
     panel["children"][0]["components"].append(localized("Panel/Title"))
     panel["children"][1]["components"].append(localized("Panel/Description"))
-    write(f"Resources/Prefabs/UI/{name}.prefab.json", {
+    write(f"Resources/Prefabs/UI/{name}.prefab.json", scaled({
         "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
@@ -90,7 +90,7 @@ def gate_view(name, panel_size, columns):
                  "DescriptionTid": "ParentalGate_OtherApp_Description"},
             ],
         }}],
-        "children": [backdrop(root), panel]})
+        "children": [backdrop(root), panel]}))
 
 
 ACCOUNT = "Velmoor.Rarerar.Account."
@@ -199,7 +199,7 @@ def login_view(name, size, policy=True, dont_auto_close=False):
            [ui("Label", stretch(), [label("Loading your account…", 34, color(0.3, 0.3, 0.4))])],
            active=False),
     ])
-    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", {
+    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", scaled({
         "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
@@ -215,7 +215,7 @@ def login_view(name, size, policy=True, dont_auto_close=False):
             ui("Background", stretch(),
                [image(color(0, 0, 0, 0.6)),
                 comp("Platform.Button", targetGraphic=ref("Background", "Platform.Image"))]),
-            window]})
+            window]}))
 
 
 RATEUS = "Velmoor.Rarerar.RateUs."

@@ -122,6 +122,48 @@ def picture_image(name, c=None, raycast=False):
                 m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
 
 
+# The root canvas lays out at 4435 x 2048 matched by height, so a 1280 x 720 window shows it at
+# 0.35 of its size: a parent's text needs 40 units to stand 14 pixels high there. The parents'
+# windows were laid out at half that; LEGIBLE is the factor that brings them up.
+LEGIBLE = 1.8
+_SCALED_RECT = ("sizeDelta", "anchoredPosition")
+_SCALED_FIELDS = ("m_fontSize", "m_Spacing", "m_CellSize", "m_Padding", "m_PreferredWidth",
+                  "m_PreferredHeight", "m_MinWidth", "m_MinHeight")
+
+
+def _times(value, k):
+    if isinstance(value, bool):
+        return value
+    if isinstance(value, int):
+        return int(round(value * k))
+    if isinstance(value, float):
+        return round(value * k, 2)
+    if isinstance(value, dict):
+        return {key: _times(v, k) for key, v in value.items()}
+    return value
+
+
+def scaled(node, k=LEGIBLE):
+    """A view document with every size, position, spacing and font size of its rectangles and
+    UI components multiplied by k (anchors and pivots stay): the same layout, k times larger."""
+    node = dict(node)
+    if "rectTransform" in node:
+        node["rectTransform"] = {key: _times(v, k) if key in _SCALED_RECT else v
+                                 for key, v in node["rectTransform"].items()}
+    if "components" in node:
+        components = []
+        for component in node["components"]:
+            if "fields" in component:
+                component = dict(component, fields={
+                    key: _times(v, k) if key in _SCALED_FIELDS else v
+                    for key, v in component["fields"].items()})
+            components.append(component)
+        node["components"] = components
+    if "children" in node:
+        node["children"] = [scaled(child, k) for child in node["children"]]
+    return node
+
+
 def _light(c):
     return 0.299 * c["r"] + 0.587 * c["g"] + 0.114 * c["b"] > 0.75 and c.get("a", 1) > 0.5
 
