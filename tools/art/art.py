@@ -40,8 +40,9 @@ _EMOJI_STRIKE = 109
 
 # ---- PNG --------------------------------------------------------------------------------------
 
-def encode(picture, kind, source):
-    """An RGBA Pillow image as PNG bytes with its source and licence; deterministic."""
+def encode(picture, kind, source, also=()):
+    """An RGBA Pillow image as PNG bytes with its source and licence (and those of the pictures
+    it was drawn with, `also`: (kind, source) pairs); deterministic."""
     picture = picture.convert("RGBA")
     width, height = picture.size
     raw = picture.tobytes()
@@ -51,8 +52,15 @@ def encode(picture, kind, source):
     def chunk(tag, data):
         return (struct.pack(">I", len(data)) + tag + data +
                 struct.pack(">I", zlib.crc32(tag + data)))
-    text = (chunk(b"tEXt", b"Source\0" + ("%s: %s" % (LIBRARIES[kind][0], source)).encode()) +
-            chunk(b"tEXt", b"Licence\0" + LICENCES[kind].encode()))
+    sources = "%s: %s" % (LIBRARIES[kind][0], source)
+    licences = [LICENCES[kind]]
+    for other, what in sorted(set(also)):
+        sources += "; with %s %s" % (LIBRARIES[other][0], what)
+        licence = "%s: %s" % (LIBRARIES[other][0], LICENCES[other])
+        if licence not in licences:
+            licences.append(licence)
+    text = (chunk(b"tEXt", b"Source\0" + sources.encode()) +
+            chunk(b"tEXt", b"Licence\0" + "; ".join(licences).encode()))
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + text +
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
@@ -105,7 +113,9 @@ def emoji_image(text, width, height=None, margin=0.04):
     ImageDraw.Draw(canvas).text((8, 8), text, font=_emoji_font(), embedded_color=True)
     if canvas.getbbox() is None:
         raise ValueError("emoji %r has no picture in %s" % (text, EMOJI_FONT))
-    return _fit(canvas, width, height or width, margin)
+    picture = _fit(canvas, width, height or width, margin)
+    picture.info["credit"] = ("emoji", codepoints(text))
+    return picture
 
 
 def codepoints(text):
@@ -157,7 +167,9 @@ def clipart_image(path, width, height=None, margin=0.02):
     # Rendered larger than needed, then fitted: the drawing's own page margins are cropped.
     png = subprocess.run(["rsvg-convert", "--keep-aspect-ratio", "-w", str(width * 2), "-h",
                           str(height * 2), svg], check=True, capture_output=True).stdout
-    return _fit(Image.open(io.BytesIO(png)).convert("RGBA"), width, height, margin)
+    picture = _fit(Image.open(io.BytesIO(png)).convert("RGBA"), width, height, margin)
+    picture.info["credit"] = ("clipart", path)
+    return picture
 
 
 def clipart(path, width, height=None, margin=0.02):
@@ -176,6 +188,7 @@ class Drawing:
         self.width, self.height = width, height
         self.image = Image.new("RGBA", (width * self.SCALE, height * self.SCALE), background)
         self.draw = ImageDraw.Draw(self.image)
+        self.credits = []  # (kind, source) of the pictures pasted in
 
     def _s(self, points):
         return [round(v * self.SCALE) for v in points]
@@ -260,6 +273,8 @@ class Drawing:
     def paste(self, picture, box):
         """Another picture (a Pillow image) fitted into box, in final pixels."""
         x0, y0, x1, y1 = self._s(box)
+        if "credit" in picture.info:
+            self.credits.append(picture.info["credit"])
         fitted = _fit(picture, x1 - x0, y1 - y0, 0)
         self.image.alpha_composite(fitted, (x0, y0))
 
@@ -267,7 +282,7 @@ class Drawing:
         return self.image.resize((self.width, self.height), Image.LANCZOS)
 
     def png(self, what):
-        return encode(self.result(), "drawn", what)
+        return encode(self.result(), "drawn", what, self.credits)
 
 
 def write_bytes(root, path, data):

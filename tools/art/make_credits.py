@@ -8,7 +8,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art import LIBRARIES, read_credit  # noqa: E402
+from art import LIBRARIES, codepoints, read_credit  # noqa: E402
+from pictures import PICTURES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
+import episodes  # noqa: E402  (the drawn episodes and what they show)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 
@@ -32,7 +35,10 @@ def main():
             by_library["drawn"].append((path, "drawn by code"))
             continue
         library, _, what = credit[0].partition(": ")
-        by_library[names.get(library, "drawn")].append((path, what))
+        kind = names.get(library, "drawn")
+        if "; " in credit[1]:
+            what += " (licences: %s)" % credit[1]
+        by_library[kind].append((path, what))
 
     lines = ["# Credits", "",
              "Every picture under content/ and where it comes from. The generators in tools/ "
@@ -51,6 +57,17 @@ def main():
             continue
         lines += ["", "## %s (%s)" % (library, licence), ""]
         lines += ["- `%s`: %s" % (path, what) for path, what in by_library[kind]]
+    lines += ["", "## Videos", "",
+              "The cartoons' and songs' episodes (content/Server/Videos) are drawn by "
+              "tools/video_contents/episodes.py with Noto Color Emoji (SIL Open Font License "
+              "1.1) and DejaVu Sans Bold (fonts-dejavu-core, the DejaVu fonts licence) for "
+              "the words; the voices are spoken by espeak-ng, the tunes synthesised. The test "
+              "episodes (episode<n>_*.mp4) and the classroom's "
+              "lesson clip are drawn by code (tools/video_contents/encoder).", ""]
+    for episode in episodes.EPISODES:
+        shown = sorted({actor.picture for actor in episode.actors})
+        lines.append("- `Server/Videos/%s_*.mp4`: %s" % (episode.name, ", ".join(
+            "%s (%s)" % (name, codepoints(PICTURES[name])) for name in shown)))
     with open(os.path.join(ROOT, "CREDITS.md"), "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 
