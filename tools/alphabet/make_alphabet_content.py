@@ -215,7 +215,8 @@ def descriptor():
             "_additionalContentBundleNames": [level_bundle(letter) for letter, _, _ in LETTERS],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonAlphabet.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Alphabet"}, "BackgroundColor": "#2D9CDB",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Alphabet"},
+                           "BackgroundColor": "#2D9CDB",
                            "BookmarkItems": [{"Text": "Al"}]},
             "_alphabetGeneralConfig": {
                 # The descriptor is a built-in resource, so its material is one too.

@@ -132,9 +132,8 @@ def emoji(text, width, height=None, margin=0.04):
 @functools.lru_cache(maxsize=None)
 def _icon_codepoints():
     with open(ICON_CSS, encoding="utf-8") as css:
-        return {name: chr(int(point, 16)) for name, point in
-                re.findall(r"\.material-icons\.([a-z0-9_]+):before\s*\{\s*content:\s*\"\\([0-9a-f]+)\"",
-                           css.read())}
+        rule = r"\.material-icons\.([a-z0-9_]+):before\s*\{\s*content:\s*\"\\([0-9a-f]+)\""
+        return {name: chr(int(point, 16)) for name, point in re.findall(rule, css.read())}
 
 
 def icon_image(name, size, rgb=(255, 255, 255)):

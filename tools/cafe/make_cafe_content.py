@@ -250,7 +250,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCafe.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Cafe"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Cafe"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Ca"}]},
             "Config": reference(CONFIG_PATH)}})
 

@@ -567,7 +567,8 @@ def descriptor():
             "_additionalContentBundleNames": [MAIN_FV],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Classroom"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Classroom"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Cl"}]},
             "_resetProgressIcon": {"asset": "Sampler/Tile"},
             "LevelView": main_reference("UI/ClassroomLevelView.prefab"),
@@ -1040,7 +1041,8 @@ def continue_view():
                      button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
                             on_click=call(target, "OnRestartButtonPressedHandler"), icon="Replay"),
                      button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
-                            on_click=call(target, "OnContinueButtonPressedHandler"), icon="Next")])]))
+                            on_click=call(target, "OnContinueButtonPressedHandler"),
+                            icon="Next")])]))
 
 
 def preassesment_result_view():

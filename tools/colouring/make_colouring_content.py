@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
+from make_shell_content import (button, call, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, tone, trigger_state,  # noqa
@@ -244,7 +244,8 @@ def descriptor(rooms):
             # The wagon and tile as the menu draws them.
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonArtgame.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Artgame"}, "BackgroundColor": "#F2C94C",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Artgame"},
+                           "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ar"}]},
             "_config": common_reference("Configs/ArtgameConfig.asset"),
             "_localizationTemplateBundleName": LOCALIZED,

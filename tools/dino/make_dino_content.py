@@ -35,7 +35,6 @@ the same bytes on every run. Run from the repository root; the output is committ
 
 import importlib
 import json
-import math
 import os
 import sys
 
@@ -599,7 +598,8 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonDino.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Dino"}, "BackgroundColor": "#219653",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Dino"},
+                           "BackgroundColor": "#219653",
                            "BookmarkItems": [{"Text": "Di"}]},
             "_gameScene": reference(WORLD)}})
 

@@ -7,8 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, color, comp, image, label, picture_image, rect,  # noqa: E402
-                                stretch, ui)
+from make_shell_content import (button, color, comp, image, label, picture_image,  # noqa: E402
+                                rect, stretch, ui)
 
 SECTION_BUNDLE = "wkq-content-select-section"
 WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow"
@@ -17,7 +17,8 @@ WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow"
 def section_button(name, x, fill, picture, caption):
     """A section's button: its game's picture (the menu's wagons show the same) over its name."""
     return button(name, rect((380, 300), (x, -20)), fill, children=[
-        ui("Picture", rect(anchor_min=(0.2, 0.3), anchor_max=(0.8, 0.95)), [picture_image(picture)]),
+        ui("Picture", rect(anchor_min=(0.2, 0.3), anchor_max=(0.8, 0.95)),
+           [picture_image(picture)]),
         ui("Label", rect(anchor_min=(0, 0.02), anchor_max=(1, 0.3)), [label(caption, 40)])])
 
 

@@ -216,7 +216,8 @@ def descriptor():
             "_localizationTemplateBundleName": LOC_TEMPLATE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Wordvale"}, "BackgroundColor": "#56CCF2",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Wordvale"},
+                           "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "En"}]},
             # Downloaded with the game, so the customization opens without a wait.
             "_additionalContentBundleNames": [CUSTOMIZATION_BUNDLE]}})

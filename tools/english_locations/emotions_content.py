@@ -123,13 +123,6 @@ def rgba(colour, alpha=1.0):
         int(round(max(0.0, min(1.0, alpha)) * 255)),)
 
 
-def near_segment(u, v, a, b, width):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(u - ax - t * dx, v - ay - t * dy) <= width
-
-
 # The faces are emoji of the shared library, drawn at 180 pixels.
 FACE_PIXELS = 180
 

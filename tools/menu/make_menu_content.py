@@ -15,9 +15,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
-# The skills window was laid out at about 1.4 times the parents' windows.
-SKILLS_WINDOW_LEGIBLE = 1.3
-SKILLS_BAR_LEGIBLE = 2.25
 from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
                                 scaled, stretch, ui)
 
@@ -96,6 +93,10 @@ def skills_config():
 
 
 MENU = "Velmoor.App.MainMenu."
+# How much larger than laid out the skills window and the skills bar draw, so that their texts
+# read at 1280 x 720 (the window was laid out larger than the parents' windows, the bar smaller).
+SKILLS_WINDOW_LEGIBLE = 1.3
+SKILLS_BAR_LEGIBLE = 2.25
 BUNDLE = "main-menu"
 PREFABS = "Assets/AssetBundle/MainMenu/"
 
@@ -358,7 +359,8 @@ def menu_bundle():
                                                            locomotive=True))
     write(root + "MainMenu/Background.prefab.json", {
         "name": "Background",
-        "children": [panel("Sky", 400, 16, "#FFFFFF", x=150, y=1, order=-10, sprite=art_sprite("Sky")),
+        "children": [panel("Sky", 400, 16, "#FFFFFF", x=150, y=1, order=-10,
+                           sprite=art_sprite("Sky")),
                      panel("Hills", 400, 3, "#FFFFFF", x=150, y=-3.4, order=-9,
                            sprite=art_sprite("Hills"), mode="Tiled"),
                      panel("Rails", 400, 0.5, "#FFFFFF", x=150, y=-1.95, order=-8,

@@ -151,7 +151,8 @@ def descriptor(sets):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(len(LEVELS))],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonPuzzles.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Puzzles"}, "BackgroundColor": "#6FCF97",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Puzzles"},
+                           "BackgroundColor": "#6FCF97",
                            "BookmarkItems": [{"Text": "Pu"}]},
             "_puzzleGeneralConfig": {
                 "_viewInformer": common_reference("UI/PuzzleView.prefab"),
@@ -411,10 +412,10 @@ def picture_png(kind, size=256):
     """The level's picture, drawn at the size it shows (4 units, about 256 pixels)."""
     drawing = art.Drawing(size, size)
     sea = kind == "fish"
-    drawing.vertical_shade((0, 0, size, size * 0.75), (120, 190, 245) if not sea else (70, 150, 225),
-                           (200, 235, 255) if not sea else (120, 190, 240))
-    drawing.vertical_shade((0, size * 0.72, size, size), (130, 200, 100) if not sea else
-                           (240, 220, 160), (90, 160, 70) if not sea else (215, 190, 130))
+    sky = ((70, 150, 225), (120, 190, 240)) if sea else ((120, 190, 245), (200, 235, 255))
+    ground = ((240, 220, 160), (215, 190, 130)) if sea else ((130, 200, 100), (90, 160, 70))
+    drawing.vertical_shade((0, 0, size, size * 0.75), *sky)
+    drawing.vertical_shade((0, size * 0.72, size, size), *ground)
     for x, y, r in ((0.18, 0.16, 0.07), (0.28, 0.14, 0.05), (0.78, 0.2, 0.06)):
         if not sea:
             drawing.ellipse(((x - r) * size, (y - r * 0.6) * size, (x + r) * size,

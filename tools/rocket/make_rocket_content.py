@@ -188,7 +188,8 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonSpace.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Space"}, "BackgroundColor": "#2F80ED",
+            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Space"},
+                           "BackgroundColor": "#2F80ED",
                            "BookmarkItems": [{"Text": "Sp"}]},
             "_config": reference(CONFIG)}})
 

@@ -143,7 +143,8 @@ def path_dots(kit):
 # How the map draws a planet: its ground colour, its bands (y from the top, height, colour),
 # craters and spots (x, y, radius, colour), all in parts of its diameter; the Moon is an emoji.
 PLANET_LOOKS = {
-    "Mars": ((200, 80, 60), [], [(0.35, 0.4, 0.08, (160, 60, 45)), (0.62, 0.62, 0.11, (170, 65, 50)),
+    "Mars": ((200, 80, 60), [], [(0.35, 0.4, 0.08, (160, 60, 45)),
+                                  (0.62, 0.62, 0.11, (170, 65, 50)),
                                   (0.55, 0.25, 0.05, (150, 55, 40))]),
     "Jupiter": ((225, 170, 110), [(0.18, 0.08, (190, 120, 80)), (0.34, 0.1, (240, 210, 170)),
                                   (0.5, 0.09, (180, 110, 70)), (0.66, 0.1, (235, 200, 160)),
@@ -327,7 +328,8 @@ def map_view(kit):
         kit.comp(view_type, dragThresold=20, longClickLength=1.0)], [
         kit.button("CloseButton", kit.rect((150, 150), (110, -110), (0, 1)),
                    kit.color(0.95, 0.4, 0.35),
-                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"), icon="Close")])
+                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"),
+                   icon="Close")])
 
 
 # ---- what make_rocket_content asks --------------------------------------------------------------

@@ -265,7 +265,8 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
              "fields": {"targetGraphic": ref("Panel/Message", "Platform.RichTextUI"),
                         "onClick": call(root, "OnTextClicked")}}]),
         ui("IconPanel", rect((96, 96), (-w / 2 + 70, caption_y)), [], [
-            ui("Icon", stretch(), [comp("Platform.Image", m_Sprite={"asset": WINDOW_PICTURES["Sad"]},
+            ui("Icon", stretch(), [comp("Platform.Image",
+                                        m_Sprite={"asset": WINDOW_PICTURES["Sad"]},
                                         m_PreserveAspect=True, m_RaycastTarget=False)])]),
         button("Confirm", rect((220, 84), (-150, buttons_y)), color(0.3, 0.75, 0.35),
                call(root, "OnConfirmButtonClicked"), text="OK"),
@@ -445,7 +446,8 @@ def standard_loading_view():
         "children": [
             ui("Spinner", rect((140, 140)), [image(color(1, 0.85, 0.3), False)]),
             button("CloseButton", rect((90, 90), (-70, -70), (1, 1), (1, 1)),
-                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"), icon="Close"),
+                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"),
+                   icon="Close"),
         ]})
 
 

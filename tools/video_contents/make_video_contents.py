@@ -4,11 +4,11 @@
 menu's skills configuration lists, importing EXERCISES from here) and one downloaded bundle each,
 "cartoons-content" and "songs-content", with the video configuration, an asset per episode (its
 cover, title and one file per quality of its episode, drawn and encoded by episodes.py, which
-the development backend serves under /videos/), the section's root, selection and theater objects and the selection view: background,
-title and description, the episode carousel (cover, centred frame, new and coming-soon marks
-through bindings) with a close button, and the theater area holding the player view. Writes only
-its own files, the same bytes on every run. Run from the repository root; the output is
-committed, so a build needs no Python."""
+the development backend serves under /videos/), the section's root, selection and theater
+objects and the selection view: background, title and description, the episode carousel (cover,
+centred frame, new and coming-soon marks through bindings) with a close button, and the theater
+area holding the player view. Writes only its own files, the same bytes on every run. Run from
+the repository root; the output is committed, so a build needs no Python."""
 
 import os
 import sys
