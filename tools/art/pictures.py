@@ -48,7 +48,7 @@ PICTURES = {
     "Leaf": "\U0001F343", "Seedling": "\U0001F331", "Grain": "\U0001F33E",
     "Bowl": "\U0001F963", "Broth": "\U0001F958", "Noodles": "\U0001F35C",
     "Baguette": "\U0001F956", "Butter": "\U0001F9C8", "Chili": "\U0001F336\uFE0F",
-    "Curry": "\U0001F35B", "Spoon": "\U0001F944", "BellPepper": "\U0001FAD1",
+    "Curry": "\U0001F35B", "Spoon": "\U0001F944", "Cup": "\U0001F964", "BellPepper": "\U0001FAD1",
     "Cabbage": "\U0001F96C", "Cucumber": "\U0001F952", "Meat": "\U0001F356",
     "Onion": "\U0001F9C5",
     # vehicles and transport
