@@ -453,9 +453,7 @@ def background(number, children=()):
         sprite("Sky", (40, 14), "#CDEBFF", (0, 1.5, 1), order=-100),
         sprite("Grass", (40, 4), "#8FD18F", (0, -4.2, 1), order=-99),
         node("Hedgehog", (6.2, -3.2, 0), [], [
-            sprite("Body", (1.6, 1.1), "#8D6E63", order=-90, shape="Circle"),
-            sprite("Nose", (0.25, 0.25), "#333333", (0.75, 0.1, -0.01), order=-89,
-                   shape="Circle"),
+            sprite("Body", (1.8, 1.8), "#FFFFFF", (0, 0.3, 0), order=-90, picture="Hedgehog"),
             node("Target", (0, 0, 0), [comp("Platform.CircleCollider2D", radius=1.2,
                                             isTrigger=True)]),
         ]),
@@ -619,8 +617,9 @@ def select_number_puzzle(index, answer, choices):
                    active=False),
             text("Number", str(value), 9, (0, 0, -0.02), "#2F80ED", order=23),
         ]))
-    dots = [sprite("Dot%d" % k, (0.6, 0.6), "#EB5757", (-0.9 * (answer - 1) / 2 + 0.9 * k, 1.6, 0),
-                   order=20, shape="Circle") for k in range(answer)]
+    # What to count: apples in a row.
+    dots = [sprite("Dot%d" % k, (0.8, 0.8), "#FFFFFF", (-0.9 * (answer - 1) / 2 + 0.9 * k, 1.6, 0),
+                   order=20, picture="Apple") for k in range(answer)]
     return node(base, (0, 0, -0.5), [
         comp(NS + "NumbersSelectNumberInformer", PuzzleId=index,
              _puzzlePanel=ref(base + "/Panel"),
