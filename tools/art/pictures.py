@@ -106,6 +106,7 @@ PICTURES = {
     "Candle": "\U0001F56F\uFE0F", "Abacus": "\U0001F9EE", "Ruler": "\U0001F4CF",
     "Camera": "\U0001F4F7", "Phone": "\U0001F4F1", "Television": "\U0001F4FA",
     "Envelope": "\U00002709\uFE0F", "Package": "\U0001F4E6", "Flag": "\U0001F6A9",
+    "QuestionMark": "\U00002753", "CrossMark": "\U0000274C", "CheckMark": "\U00002705",
     "Target": "\U0001F3AF", "Ribbon": "\U0001F380", "Confetti": "\U0001F389",
     "Party": "\U0001F973", "Sock": "\U0001F9E6", "TShirt": "\U0001F455", "Dress": "\U0001F457",
     "Shorts": "\U0001FA73", "Jeans": "\U0001F456", "Hat": "\U0001F3A9", "Cap": "\U0001F9E2",

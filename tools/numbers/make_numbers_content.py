@@ -628,10 +628,12 @@ def select_number_puzzle(index, answer, choices):
              _correctAnswer=ref(base + "/Panel/Correct", "Platform.SpriteRenderer"))], [
         node("Panel", (0, 0, 0), [], [
             node("Dots", (0, 0, 0), [], dots),
-            sprite("Question", (1.0, 1.0), "#9B51E0", (0, 3.2, 0), order=21, shape="Circle"),
-            sprite("Cross", (1.0, 1.0), "#EB5757", (0, 3.2, -0.01), order=22, active=False),
-            sprite("Correct", (1.0, 1.0), "#27AE60", (0, 3.2, -0.01), order=22, shape="Star",
-                   active=False),
+            sprite("Question", (1.0, 1.0), "#FFFFFF", (0, 3.2, 0), order=21,
+                   picture="QuestionMark"),
+            sprite("Cross", (1.0, 1.0), "#FFFFFF", (0, 3.2, -0.01), order=22, active=False,
+                   picture="CrossMark"),
+            sprite("Correct", (1.0, 1.0), "#FFFFFF", (0, 3.2, -0.01), order=22, active=False,
+                   picture="CheckMark"),
             node("Buttons", (0, 0, 0), [], buttons),
         ], active=False),
     ])
