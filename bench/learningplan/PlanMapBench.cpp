@@ -22,8 +22,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
+#include "platform/testing/SetField.h"
 #include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
-#include "tests/games/learningplan/SetField.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void BM_MapFrameWithTheCatWalking(benchmark::State& state) {
       button->Transform()->SetPosition(at);
       button->AddComponent<AdvancedButton>();
     }
-    using Velmoor::App::LearningPlan::Testing::SetField;
+    using Platform::Testing::SetField;
     SetField(*view, "_levelButtonsContainer", Base::Any::From(container->Transform()));
     SetField(*view, "_cat", Base::Any::From(Platform::GameObject::Create("Cat")->Transform()));
     SetField(*view, "_pathCurve", Base::Any::From(world.curve));

@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "english/review/RecognitionFailsView.h"
+#include "platform/engine/Transform.h"
 
 namespace Velmoor::App::Wordvale {
 

@@ -3,6 +3,7 @@
 #include "edition/core/level/LevelMarwenState.h"
 #include "edition/core/level/LevelMarwenStateContext.h"
 #include "edition/core/level/LevelMarwenStateSignals.h"
+#include "edition/core/level/MarwenActivityStateFactory.h"
 #include "edition/core/level/MarwenStateBase.h"
 #include "edition/detail/MarwenTypeParts.h"
 #include "edition/kit/DrawByContourController.h"

@@ -2,6 +2,7 @@
 
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

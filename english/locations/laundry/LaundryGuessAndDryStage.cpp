@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "english/avatar/AvatarController.h"
 #include "english/awards/UfoController.h"
 #include "english/conversations/ConversationAnswers.h"
 #include "english/conversations/ConversationController.h"

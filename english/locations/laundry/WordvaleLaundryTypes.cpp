@@ -6,6 +6,7 @@
 #include "english/services/Trigger2DProxyComponent.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

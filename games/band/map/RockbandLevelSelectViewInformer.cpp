@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "games/band/IRockbandNeighbours.h"
+#include "games/band/flow/RockBandConfig.h"
+#include "games/band/flow/RockbandController.h"
 #include "games/band/map/RockbandLevelSelectController.h"
 #include "games/band/map/RoundDragCamera.h"
 #include "platform/engine/math/Quaternion.h"

@@ -7,6 +7,7 @@
 #include "framework/collections/ArrayExtRandom.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/assets/AssetProvider.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "games/cafe/CafeCharacterDescriptor.h"
 #include "games/cafe/CafeConfig.h"

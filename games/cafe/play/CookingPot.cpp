@@ -4,6 +4,7 @@
 
 #include "framework/collections/ArrayExtRandom.h"
 #include "framework/engine/EngineUtil.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "games/cafe/CafeCharacterDescriptor.h"

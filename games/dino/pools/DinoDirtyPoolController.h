@@ -18,6 +18,10 @@ class Animator;
 class AudioSource;
 }  // namespace Platform
 
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
 namespace Velmoor::App::Dino {
 
 class DinoDirtyPoolBubble;

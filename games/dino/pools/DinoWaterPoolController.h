@@ -27,6 +27,10 @@ namespace Platform {
 class Animator;
 }
 
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
 namespace Velmoor::App::Dino {
 
 class IDinoPoolWorld;

@@ -15,6 +15,7 @@
 #include "base/TimeSpan.h"
 #include "framework/core/text/GuidEncoder.h"
 #include "framework/core/text/TimeSpanDaysHoursMinutesFormatter.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Quarn::Text {
 namespace {
@@ -96,15 +97,19 @@ TEST(TextUtil, IsValidEmailAcceptsOnlyABareAddress) {
       "\xD1\x80\xD1\x84",
   };
   for (const char* text : valid) EXPECT_TRUE(TextUtil::IsValidEmail(text)) << text;
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   const std::string longest = std::string(64, 'a') + "@" + std::string(63, 'b') + "." +
                               std::string(62, 'c') + "." + std::string(62, 'd');  // 254 bytes
+  FUNVALE_GCC12_STRING_BOUNDS_END
   EXPECT_TRUE(TextUtil::IsValidEmail(longest));
 
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   const std::string longLocal = std::string(65, 'a') + "@example.com";
   const std::string longLabel = "a@" + std::string(64, 'b') + ".com";
   // Every part within its own limit, 257 bytes in all.
   const std::string longAddress = std::string(64, 'a') + "@" + std::string(62, 'b') + "." +
                                   std::string(62, 'c') + "." + std::string(62, 'd') + ".com";
+  FUNVALE_GCC12_STRING_BOUNDS_END
   const std::string invalid[] = {
       "",
       "plainaddress",

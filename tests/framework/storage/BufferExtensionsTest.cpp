@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Quarn::Serialization {
 namespace {
@@ -148,7 +149,9 @@ TEST(BufferExtensions, LongStringsAreCutToWholeCharacters) {
   EXPECT_EQ(B::ReadShortString(buffer, position)->size(), 32766u);
 
   // A surrogate pair straddling the cut is dropped whole rather than split.
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   const std::string straddling = std::string(32765, 'x') + "😀";
+  FUNVALE_GCC12_STRING_BOUNDS_END
   position = 0;
   B::ToBufferShort(straddling, buffer, position);
   position = 0;

@@ -14,6 +14,7 @@
 #include "platform/assets/KtxTexture.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Platform {
 namespace {
@@ -75,7 +76,9 @@ std::vector<std::uint8_t> Ktx(const KtxHeader& h, const std::vector<std::uint8_t
 }
 
 std::string Orientation(const std::string& value) {
+  FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   std::string pair = std::string("KTXorientation") + '\0' + value + '\0';
+  FUNVALE_GCC12_STRING_BOUNDS_END
   std::uint32_t size = static_cast<std::uint32_t>(pair.size());
   std::string block(reinterpret_cast<const char*>(&size), 4);
   block += pair;

@@ -16,6 +16,7 @@
 #include "games/safari/world/SimpleContainer.h"
 #include "games/safari/world/SlotContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
