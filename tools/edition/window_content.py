@@ -14,6 +14,7 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 import math
 
 from make_alphabet_content import png
+from make_shell_content import BUTTON_FACE, icon_child
 
 INFORMER = "Velmoor.Marwen.Core."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -51,11 +52,13 @@ def section_file(section, name):
     return section_folder(section) + name
 
 
-def button(kit, name, rect_values, colour, caption, size=110, on_click=None, active=True):
+def button(kit, name, rect_values, colour, icon, on_click=None, active=True):
+    """A button with an interface icon (a name of the shell kit's ICONS) on a rounded face."""
     fields = {"onClick": on_click} if on_click else {}
-    node = kit.ui(name, rect_values, [
-        kit.image(rgba(kit, colour)), kit.comp("AdvancedButton", **fields)], [
-        kit.ui("Label", kit.stretch(), [kit.label(caption, size, rgba(kit, WHITE))])])
+    face = kit.image(rgba(kit, colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    node = kit.ui(name, rect_values, [face, kit.comp("AdvancedButton", **fields)],
+                  [icon_child(icon)])
     if not active:
         node["active"] = False
     return node
@@ -70,7 +73,7 @@ def localized(kit, path, size, colour, key=""):
 
 def home_button(kit):
     return button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
-                  (0.92, 0.34, 0.34), "<")
+                  (0.92, 0.34, 0.34), "Home")
 
 
 def top_bar(kit):
@@ -148,9 +151,9 @@ def level_window(kit):
         kit.comp(informer, BackButton=kit.ref("BackButton", "AdvancedButton"),
                  PassButton=kit.ref("PassButton", "AdvancedButton"))], [
         button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
-               (0.92, 0.34, 0.34), "<"),
+               (0.92, 0.34, 0.34), "Back"),
         button(kit, "PassButton", kit.rect((220, 220), (-160, -160), (1, 1)),
-               (0.55, 0.58, 0.65), ">>", active=False),
+               (0.55, 0.58, 0.65), "Skip", active=False),
     ])
 
 
@@ -481,7 +484,7 @@ def result_view(kit, section):
                     folder + "UI/MarwenMascot.json", section.bundle))]),
             kit.ui("Text", kit.rect((1400, 200), (0, -200)),
                    localized(kit, "Panel/Text", 80, DARK)),
-            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), ">",
+            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), "Next",
                    on_click=kit.call(kit.ref("", informer), "OnNextButtonPressedHandler")),
         ])])
 
