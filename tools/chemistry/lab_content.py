@@ -32,7 +32,7 @@ def laboratory(kit):
         kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
             kit.ref("", NS + "ChemistryRootInformer"), "OnNextElementInLabPressed")])], [
         kit.sprite("Back", (2.0, 1.2), "#66BB6A", (0, 0, 0.1), order=20),
-        kit.text("Label", ">>", 8, (0, 0, 0), "#FFFFFF", order=21)], active=False)
+        kit.icon_node("Next", 0.9, order=21)], active=False)
     return kit.node(LAB, (0, 0, 0), [
         # The laboratory stays open under the teleport's replay, which draws over it.
         kit.comp("Platform.SortingGroup", sortingOrder=-100),

@@ -45,8 +45,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image, label,  # noqa
+                                rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, text, tone, v3,  # noqa: E402
                                    write_bytes, write_speech)
@@ -329,6 +329,7 @@ class Kit:
         staticmethod(ui)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
+    icon_node = staticmethod(icon_node)
     _modules = {}
 
     @staticmethod

@@ -14,7 +14,7 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 import math
 
 from make_alphabet_content import png
-from make_shell_content import BUTTON_FACE, icon_child
+from make_shell_content import BUTTON_FACE, icon_child, icon_node
 
 INFORMER = "Velmoor.Marwen.Core."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -359,13 +359,13 @@ def balloon(kit, section):
         kit.node("Stars", (0.0, 1.45, 0.0), [], stars),
         kit.text("Title", "", 9, (0.0, 0.8, 0.0), "#FFFFFF", order=15),
         kit.node("LockedIcon", (0.0, 0.9, 0.0), [], [
-            panel(kit, "Lock", (0.6, 0.5), "#5B6170", (0.0, -0.1, 0.0), order=13),
-            circle(kit, "Shackle", 0.45, "#5B6170", (0.0, 0.2, 0.0), order=12)], active=False),
+            kit.sprite("Lock", (1.0, 1.0), "#FFFFFF", order=13, picture="Lock")], active=False),
         kit.node("ComingSoonIcon", (0.0, 0.9, 0.0), [], [
-            kit.text("Dots", "...", 12, (0.0, 0.0, 0.0), "#5B6170", order=15)], active=False),
+            kit.sprite("Hourglass", (0.9, 0.9), "#FFFFFF", order=15, picture="Hourglass")],
+            active=False),
         kit.node("VideoIcon", (0.0, 0.9, 0.0), [], [
             panel(kit, "Screen", (0.9, 0.65), "#2D3142", order=13),
-            kit.text("Play", ">", 8, (0.05, 0.0, 0.0), "#FFFFFF", order=15)], active=False),
+            icon_node("Play", 0.55, order=15, node="Play")], active=False),
     ])
 
 

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
 from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
-                                scaled, stretch, ui)
+                                icon_node, scaled, stretch, ui)
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
@@ -381,7 +381,7 @@ def menu_bundle():
                             _checkingProgressDelay=0.3)],
         "children": [
             {"name": "Offer", "children": [panel("Back", 1.6, 0.8, "#2F80ED", order=5),
-                                           text("Label", "↓", 6, 0, order=6)]},
+                                           icon_node("Download", 0.6, order=6)]},
             {"name": "Progress", "active": False,
              "children": [panel("Bar", 1.6, 0.3, "#27AE60", order=5),
                           {"name": "Mask", "transform": transform()},

@@ -80,7 +80,7 @@ ICONS = {
     "Lock": "lock", "Gear": "settings", "Star": "star", "Check": "check", "Microphone": "mic",
     "Speaker": "volume_up", "Skip": "fast_forward", "Help": "question_mark",
     "Download": "download", "Look": "visibility", "Undo": "undo", "Launch": "rocket_launch",
-    "Quests": "emoji_events", "Customize": "checkroom",
+    "Quests": "emoji_events", "Customize": "checkroom", "Rotate": "rotate_right",
 }
 # Icons with no Material glyph a child knows, drawn here in their own colours.
 DRAWN_ICONS = ("Eraser",)
@@ -106,6 +106,14 @@ def icon_sprite(name, pixels=128):
 def icon_image(name, pixels=128, c=None, raycast=False):
     return comp("Platform.Image", m_Sprite=icon_sprite(name, pixels), m_PreserveAspect=True,
                 m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+def icon_node(name, side, position=(0.0, 0.0, 0.0), order=0, tint="#FFFFFF", node="Icon"):
+    """An interface icon in a world (a sprite `side` units wide), for marks the child taps."""
+    x, y, z = position
+    return {"name": node, "transform": {"position": {"x": x, "y": y, "z": z}}, "components": [
+        comp("Platform.SpriteRenderer", sprite=icon_sprite(name), drawMode="Sliced",
+             size={"x": side, "y": side}, color=tint, sortingOrder=order)], "children": []}
 
 
 def icon_child(name, pixels=128, c=None, node="Icon", active=True):
