@@ -21,7 +21,7 @@ PICTURES = {
     "Turtle": "\U0001F422", "Frog": "\U0001F438", "Duck": "\U0001F986", "Rabbit": "\U0001F407",
     "Bear": "\U0001F43B", "Panda": "\U0001F43C", "Pig": "\U0001F416", "Cow": "\U0001F404",
     "Horse": "\U0001F40E", "Chick": "\U0001F424", "Bird": "\U0001F426", "Owl": "\U0001F989",
-    "Bee": "\U0001F41D", "Butterfly": "\U0001F98B", "Snail": "\U0001F40C",
+    "Bee": "\U0001F41D", "Fly": "\U0001FAB0", "Butterfly": "\U0001F98B", "Snail": "\U0001F40C",
     "Lizard": "\U0001F98E", "Snake": "\U0001F40D", "Whale": "\U0001F433",
     "Dolphin": "\U0001F42C", "Penguin": "\U0001F427", "Mouse": "\U0001F401",
     "Zebra": "\U0001F993", "Fox": "\U0001F98A", "Hedgehog": "\U0001F994", "Unicorn": "\U0001F984",
