@@ -124,6 +124,8 @@ GAME_PICTURES = {
 # The menu is drawn at 135 pixels a unit at 1920 x 1080 (orthographic size 4).
 PIXELS_PER_UNIT = 135
 PICTURE_UNITS = 1.3
+# The name beside the picture: small enough for the longest name in the space left.
+CAPTION_SIZE = 4
 ART = PREFABS + "Art/"
 
 
@@ -202,7 +204,7 @@ def wagon(name, caption, colour, width=4.4, locomotive=False):
                   sprite=art_sprite("Wheel")),
             panel("Picture", PICTURE_UNITS, PICTURE_UNITS, "#FFFFFF", x=picture_x, y=0.2,
                   order=2, sprite=game_picture(caption)),
-            text("Caption", caption, 6, 0.2, x=caption_x),
+            text("Caption", caption, CAPTION_SIZE, 0.2, x=caption_x),
             {"name": "Cloud", "transform": transform(0, 2.7),
              "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4,
                                 sprite=art_sprite("Cloud")) for i in range(3)]},
@@ -310,11 +312,12 @@ def menu_art(root):
     # Hills tile every 6 units: two rolling green layers and a grass edge.
     w, h = round(6 * ppu / 2), round(3 * ppu / 2)
     hills = art.Drawing(w, h)
-    far = [(x, h * (0.28 + 0.12 * math.cos(2 * math.pi * x / w))) for x in range(0, w + 1, 4)]
-    hills.polygon(far + [(w, h), (0, h)], (140, 200, 120, 255))
-    near = [(x, h * (0.5 + 0.1 * math.cos(2 * math.pi * (2 * x / w + 0.5)))) for x in
-            range(0, w + 1, 4)]
-    hills.polygon(near + [(w, h), (0, h)], (100, 175, 90, 255))
+    # Both layers reach past the tile's sides, so tiles meet without a seam.
+    xs = range(-8, w + 9, 4)
+    far = [(x, h * (0.28 + 0.12 * math.cos(2 * math.pi * x / w))) for x in xs]
+    hills.polygon(far + [(w + 8, h + 8), (-8, h + 8)], (140, 200, 120, 255))
+    near = [(x, h * (0.5 + 0.1 * math.cos(2 * math.pi * (2 * x / w + 0.5)))) for x in xs]
+    hills.polygon(near + [(w + 8, h + 8), (-8, h + 8)], (100, 175, 90, 255))
     hills.line(near, (80, 150, 70, 255), 3)
     put("Hills", hills, "hills", {"pixelsPerUnit": ppu / 2})
 
