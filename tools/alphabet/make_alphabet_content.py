@@ -361,7 +361,7 @@ def background():
     write_common("Prefabs/Background.prefab", node("Background", (0, 0, 5), [], [
         sprite("Sky", (40, 14), "#CDEBFF", (0, 1.5, 0), order=-100),
         sprite("Grass", (40, 4), "#8FD18F", (0, -4.2, 0), order=-99),
-        sprite("Sun", (2.2, 2.2), "#F2C94C", (6.5, 3.6, 0), order=-98, shape="Circle"),
+        sprite("Sun", (2.4, 2.4), "#FFFFFF", (6.5, 3.6, 0), order=-98, picture="SunFace"),
     ]))
 
 
