@@ -194,7 +194,9 @@ def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extr
         kids.append(ui("Icon", rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
                        [icon_image(icon, side * 0.7 if side > 0 else 128, tint)]))
     elif text is not None:
-        kids.append(ui("Label", stretch(), [label(text, text_size)]))
+        # White reads on a coloured button, dark on a pale one.
+        ink = color(0.2, 0.22, 0.26) if _light(fill) else color(1, 1, 1)
+        kids.append(ui("Label", stretch(), [label(text, text_size, ink)]))
     return ui(name, rect_values, components + list(extra), kids)
 
 
