@@ -903,9 +903,9 @@ def level_view():
     target = ref("", view)
     controls = "Controls/"
 
-    def control(name, rect_values, fill, method, text, extra=(), children=()):
+    def control(name, rect_values, fill, method, text=None, extra=(), children=(), icon=None):
         return button(name, rect_values, fill, on_click=call(target, method), text=text,
-                      text_size=110, extra=extra, children=children)
+                      text_size=110, extra=extra, children=children, icon=icon)
     accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
                      "OnAcceptButtonPressedHandler", None, children=[
                          icon_child("Check", node="Normal"),
@@ -964,20 +964,20 @@ def level_view():
         bubble(),
         group("Controls", stretch(), [
             control("ExitButton", rect((220, 220), (170, -170), (0, 1)), RED,
-                    "OnBackButtonPressedHandler", "<"),
+                    "OnBackButtonPressedHandler", icon="Back"),
             control("FaqButton", rect((220, 220), (-170, -170), (1, 1)), BLUE,
-                    "OnFAQButtonPressedHandler", "?"),
+                    "OnFAQButtonPressedHandler", icon="Help"),
             accept,
             control("RestartButton", rect((260, 260), (-800, 230), (1, 0)), YELLOW,
-                    "OnRestartButtonPressedHandler", "R"),
+                    "OnRestartButtonPressedHandler", icon="Replay"),
             control("PassButton", rect((220, 220), (-420, -170), (1, 1)), GREY,
-                    "OnPassButtonPressedHandler", ">>"),
+                    "OnPassButtonPressedHandler", icon="Skip"),
             control("FailButton", rect((220, 220), (-680, -170), (1, 1)), RED,
-                    "OnPassButtonPressedHandler", "X"),
+                    "OnPassButtonPressedHandler", icon="Close"),
             control("VideoButton", rect((260, 260), (230, 230), (0, 0)), BLUE,
-                    "OnPlayTutorialVideoButtonPressedHandler", "V"),
+                    "OnPlayTutorialVideoButtonPressedHandler", icon="Video"),
             control("RestartInTutorialVideoButton", rect((260, 260), (560, 230), (0, 0)), YELLOW,
-                    "OnRestartFromVideoButtonPressedHandler", "R"),
+                    "OnRestartFromVideoButtonPressedHandler", icon="Replay"),
             music,
         ]),
         faq_popup,

@@ -398,9 +398,9 @@ def drawing_view():
         icon_child("Eraser"),
     ])
 
-    def step_button(name, position, anchor, method, text, enabled, allowed):
+    def step_button(name, position, anchor, method, icon, enabled, allowed):
         return button(name, rect((200, 200), position, anchor), color(0.3, 0.6, 0.9),
-                      on_click=call(context, method), text=text, text_size=110,
+                      on_click=call(context, method), icon=icon,
                       extra=[bound("VisibilityBoolBinding", enabled, context),
                              bound("InteractableBoolBinding", allowed, context)]
                       if allowed else [bound("VisibilityBoolBinding", enabled, context)])
@@ -408,9 +408,9 @@ def drawing_view():
         comp(view, _eraserButton=ref("Eraser", NS + "ModalButton"), _colors=PENCIL_COLORS),
         comp(NS + "PencilPanel", _colors=PENCIL_COLORS)], [
         pencils, eraser,
-        step_button("BackButton", (170, 170), (0, 0), "OnBackButtonClicked", "<",
+        step_button("BackButton", (170, 170), (0, 0), "OnBackButtonClicked", "Undo",
                     "IsBackEnabled", "IsBackAllowed"),
-        step_button("ForwardButton", (420, 170), (0, 0), "OnForwardButtonClicked", ">",
+        step_button("ForwardButton", (420, 170), (0, 0), "OnForwardButtonClicked", "Redo",
                     "IsForwardEnabled", "IsForwardAllowed"),
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
                on_click=call(context, "OnExitButtonClicked"), icon="Close",

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"
 from make_shell_content import call, ref  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
 import make_english_locations_content as locations  # noqa: E402
-from make_shell_content import icon_child  # noqa: E402
+from make_shell_content import face, icon_child  # noqa: E402
 
 FOLDER = "Wordvale/MainMenu/"
 WINDOW_PATH = FOLDER + "Prefab/MainMenuWindow.prefab"
@@ -253,7 +253,7 @@ def window(kit):
         return ui(name, rect_values, [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Color=fill),
             comp("AdvancedButton", **fields)],
-            [ui("Label", kit.stretch(), [label(text, 90)])] + list(children))
+            [face(text, 90)] + list(children))
 
     return ui("MainMenuWindow", kit.stretch(), [
         comp(root_hierarchy,
@@ -288,9 +288,9 @@ def window(kit):
                  FlipDirectionForRtlLanguages=True)], [
             ui("Items", rect((10, 10), (500, 560), (0.5, 0)), [], [tile(kit, tile_path)]),
             round_button("Left", rect((150, 150), (-150, 320), (0.5, 0)),
-                         color(1, 1, 1, 0.8), "<"),
+                         color(1, 1, 1, 0.8), "Previous"),
             round_button("Right", rect((150, 150), (1150, 320), (0.5, 0)),
-                         color(1, 1, 1, 0.8), ">")]),
+                         color(1, 1, 1, 0.8), "Forward")]),
         ui(buttons, kit.stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0,
                                          m_BlocksRaycasts=True)], [
             round_button("CloseButton", rect((180, 180), (150, -150), (0, 1)),

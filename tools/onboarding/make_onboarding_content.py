@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"
 from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stretch, ui,  # noqa: E402
                                 write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
-from make_shell_content import icon_child  # noqa: E402
+from make_shell_content import face, icon_child  # noqa: E402
 
 Q = "Velmoor.Onboarding."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -213,7 +213,7 @@ def progress_ending_page(p):
 def button(name, rect_values, caption=None, children=()):
     kids = list(children)
     if caption is not None:
-        kids.append(ui("Label", stretch(), [label(caption, 80)]))
+        kids.append(face(caption, 80))
     return ui(name, rect_values, [image(color(0.3, 0.55, 0.95)), comp("Platform.Button")], kids)
 
 
@@ -249,8 +249,8 @@ def view(name, portrait):
         image(color(0.98, 0.95, 0.88))], [
         ui("Pages", stretch(), children=page_nodes),
         continue_button,
-        button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "<"),
-        button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "x"),
+        button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "Back"),
+        button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "Close"),
         ui("PageCounter", rect((400, 120), (0, 800)),
            [label("", 70, color(0.4, 0.4, 0.5)),
             comp(Q + "OnBoardingPageCounter",

@@ -81,6 +81,8 @@ ICONS = {
     "Speaker": "volume_up", "Skip": "fast_forward", "Help": "question_mark",
     "Download": "download", "Look": "visibility", "Undo": "undo", "Launch": "rocket_launch",
     "Quests": "emoji_events", "Customize": "checkroom", "Rotate": "rotate_right",
+    "Redo": "redo", "PreviousTrack": "skip_previous", "NextTrack": "skip_next",
+    "Video": "smart_display",
 }
 # Icons with no Material glyph a child knows, drawn here in their own colours.
 DRAWN_ICONS = ("Eraser",)
@@ -106,6 +108,13 @@ def icon_sprite(name, pixels=128):
 def icon_image(name, pixels=128, c=None, raycast=False):
     return comp("Platform.Image", m_Sprite=icon_sprite(name, pixels), m_PreserveAspect=True,
                 m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+def face(caption, size=90, c=None):
+    """A button's face: the icon when `caption` names one of ICONS, its text otherwise."""
+    if caption in ICONS or caption in DRAWN_ICONS:
+        return icon_child(caption, c=c)
+    return ui("Label", stretch(), [label(caption, size, c or color(1, 1, 1))])
 
 
 def icon_node(name, side, position=(0.0, 0.0, 0.0), order=0, tint="#FFFFFF", node="Icon"):
