@@ -46,7 +46,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            ellipse, fv_asset, fv_reference, image, label, main_asset,
                            main_reference, melody, mossel, node, own_road_level, picture,
                            picture_node, picture_png, png, rect, ref, reference, sound_asset,
-                           sprite, stretch, text, text_mesh, tone, trigger_state, ui, v3,
+                           sprite, stretch, text, text_mesh, thing_png, tone, trigger_state, ui, v3,
                            world_camera, world_hand, write, write_bytes_in, write_document_in,
                            write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
@@ -1307,7 +1307,7 @@ BANANA_ORDER = 300
 
 def bananas_png(name, shapes, width=64, height=64):
     write_bytes_in(BANANAS, BANANAS_FOLDER + "Sprites/%s.png" % name,
-                   picture_png(width, height, shapes))
+                   thing_png(name, shapes, width, height))
     return bananas_asset("Sprites/%s.png" % name)
 
 

@@ -5,18 +5,12 @@ Scroll2D over a HorizontalLoopLayoutGroup2D of LightableTextNumber tiles), the l
 backdrop, mascot and hands, and the record that describes one number lesson to the generator
 (number_lessons.py)."""
 
-import os
-import sys
 from collections import namedtuple
 
 from classroom_kit import (NS, ORTHO, asset, clip_doc, color, comp, common_asset,  # noqa: F401
                            curve, effect, mossel, node, picture, picture_png, ref, reference,
-                           sprite, text, trigger_state, world_camera, world_hand, write,
-                           write_bytes_in, write_document_in)
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
-from art import emoji  # noqa: E402
-from pictures import PICTURES as LIBRARY  # noqa: E402
+                           sprite, text, thing_png, trigger_state, world_camera, world_hand,
+                           write, write_bytes_in, write_document_in)
 
 # One number lesson as the generator ships it:
 # - activity: the descriptor's asset name (the levels' "Config"); its component is NS + component;
@@ -55,21 +49,9 @@ def lesson_reference(lesson, name):
     return reference(lesson.bundle, lesson.folder + name)
 
 
-# The lessons' pictures of things, from the shared library (tools/art) in place of their drawn
-# shapes; glows, marks and coloured counters keep their shapes.
-LESSON_PICTURES = {"Monkey": "Monkey", "Turtle": "Turtle", "Apple": "Apple", "Parrot": "Parrot",
-                   "Gull": "Bird", "Fly": "Fly", "Flower": "Flower", "Basket": "Basket",
-                   "Box": "Package", "Bricks": "Bricks", "Star": "Star"}
-
-
 def lesson_png(lesson, name, shapes, width=64, height=64):
-    if name in LESSON_PICTURES:
-        # Drawn about a unit wide; the shapes' own small sizes would blur the picture.
-        scale = max(1, 128 // max(width, height))
-        data = emoji(LIBRARY[LESSON_PICTURES[name]], width * scale, height * scale)
-    else:
-        data = picture_png(width, height, shapes)
-    write_bytes_in(lesson.bundle, lesson.folder + "Sprites/%s.png" % name, data)
+    write_bytes_in(lesson.bundle, lesson.folder + "Sprites/%s.png" % name,
+                   thing_png(name, shapes, width, height))
     return lesson_asset(lesson, "Sprites/%s.png" % name)
 
 
