@@ -217,7 +217,7 @@ def descriptor():
             "_additionalContentBundleNames": [level_bundle(letter) for letter, _, _ in LETTERS],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonAlphabet.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Alphabet"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Alphabet"},
                            "BackgroundColor": "#2D9CDB",
                            "BookmarkItems": [{"Text": "Al"}]},
             "_alphabetGeneralConfig": {

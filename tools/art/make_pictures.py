@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shared picture library (tools/art/pictures.py) under
-content/Resources/Art/Pictures/: one PNG a picture, rendered from Noto Color Emoji or
+content/Resources/Sampler/Pictures/: one PNG a picture, rendered from Noto Color Emoji or
 Openclipart, with a sprite sidecar that makes it one unit wide. Pictures no longer in the
 library are removed. Run from the repository root; the output is committed."""
 

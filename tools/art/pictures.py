@@ -1,6 +1,7 @@
 """The shared picture library: pictures of things that several games draw (animals, food,
 vehicles, planets, toys…), by name. tools/art/make_pictures.py renders each once into
-content/Resources/Art/Pictures/<Name>.png; the generators refer to them by name through
+content/Resources/Sampler/Pictures/<Name>.png (beside the other shared pictures, which test
+fixtures that replace the resources copy as a folder); the generators refer to them by name through
 picture_asset(), which fails for a name the library does not have, so a typo stops the
 generator instead of shipping a missing sprite.
 
@@ -10,7 +11,7 @@ thing no emoji shows."""
 # Drawn at up to 192 pixels at 1920 x 1080 (about two units of a game camera); smaller uses are
 # reduced by the renderer.
 SIZE = 192
-FOLDER = "Art/Pictures/"
+FOLDER = "Sampler/Pictures/"
 
 PICTURES = {
     # animals

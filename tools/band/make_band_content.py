@@ -168,7 +168,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonRockband.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Rockband"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Rockband"},
                            "BackgroundColor": "#9B51E0",
                            "BookmarkItems": [{"Text": "Ro"}]},
             "_config": reference(CONFIG_PATH),

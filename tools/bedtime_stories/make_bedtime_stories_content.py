@@ -336,7 +336,7 @@ def descriptor(story_count):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(story_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBedtimeStories.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/BedtimeStories"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/BedtimeStories"},
                            "BackgroundColor": "#828282",
                            "BookmarkItems": [{"Text": "Be"}]},
             "_timeToChangePageAfterChoose": 2.0,

@@ -250,7 +250,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCafe.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Cafe"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Cafe"},
                            "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Ca"}]},
             "Config": reference(CONFIG_PATH)}})

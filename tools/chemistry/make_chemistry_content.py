@@ -364,7 +364,7 @@ def descriptor(found):
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonChemistry.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Chemistry"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Chemistry"},
                            "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "Ch"}]},
             "_scenePrefab": reference(SCENE),

@@ -286,7 +286,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCityLife.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/CityLife"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/CityLife"},
                            "BackgroundColor": "#BB6BD9",
                            "BookmarkItems": [{"Text": "Ci"}]}}})
 

@@ -567,7 +567,7 @@ def descriptor():
             "_additionalContentBundleNames": [MAIN_FV],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Classroom"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Classroom"},
                            "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Cl"}]},
             "_resetProgressIcon": {"asset": "Sampler/Tile"},

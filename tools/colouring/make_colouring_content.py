@@ -244,7 +244,7 @@ def descriptor(rooms):
             # The wagon and tile as the menu draws them.
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonArtgame.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Artgame"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Artgame"},
                            "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ar"}]},
             "_config": common_reference("Configs/ArtgameConfig.asset"),

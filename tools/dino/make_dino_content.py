@@ -598,7 +598,7 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonDino.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Dino"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Dino"},
                            "BackgroundColor": "#219653",
                            "BookmarkItems": [{"Text": "Di"}]},
             "_gameScene": reference(WORLD)}})

@@ -434,7 +434,7 @@ def descriptor():
             "_serverSaveName": "Marwen", "_saveFileName": "marwen.json",
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonMarwen.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Marwen"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Marwen"},
                            "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ma"}]},
             "_mathConfig": resource_reference("Configs/Marwen/MathConfig"),

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
 from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
-                                icon_node, scaled, stretch, ui)
+                                scaled, stretch, ui)
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
@@ -130,8 +130,9 @@ ART = PREFABS + "Art/"
 
 
 def game_picture(name):
-    """The game's picture as a resource (the tiled menu's items use it too)."""
-    return {"asset": "MainMenu/Games/" + name}
+    """The game's picture as a resource, for the tiled menu's items (a wagon draws the bundle's
+    own copy)."""
+    return {"asset": "Sampler/Games/" + name}
 
 
 def art_sprite(name):
@@ -203,7 +204,7 @@ def wagon(name, caption, colour, width=4.4, locomotive=False):
             panel("WheelRight", 0.9, 0.9, "#FFFFFF", x=width / 3, y=-1.2, order=2,
                   sprite=art_sprite("Wheel")),
             panel("Picture", PICTURE_UNITS, PICTURE_UNITS, "#FFFFFF", x=picture_x, y=0.2,
-                  order=2, sprite=game_picture(caption)),
+                  order=2, sprite=art_sprite("Games/" + caption)),
             text("Caption", caption, CAPTION_SIZE, 0.2, x=caption_x),
             {"name": "Cloud", "transform": transform(0, 2.7),
              "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4,
@@ -330,10 +331,15 @@ def menu_art(root):
     rails.line([(0, h * 0.2), (w, h * 0.2)], (200, 205, 215, 255), 2)
     put("Rails", rails, "railway track", {"pixelsPerUnit": ppu})
 
-    # The games' pictures, at the size a wagon draws them.
+    # The games' pictures, at the size a wagon draws them: the bundle's for the wagons, the
+    # resources' for the tiled menu.
     side = round(PICTURE_UNITS * ppu)
     for game, character in GAME_PICTURES.items():
-        write_bytes("Resources/MainMenu/Games/%s.png" % game, emoji(character, side))
+        picture = emoji(character, side)
+        write_bytes(root + "MainMenu/Art/Games/%s.png" % game, picture)
+        write_bytes("Resources/Sampler/Games/%s.png" % game, picture)
+    # The download sticker's arrow (the bundle draws its own, it comes before the resources').
+    write_bytes(root + "MainMenu/Art/Download.png", art.icon("download", 64))
 
 
 def menu_bundle():
@@ -384,7 +390,8 @@ def menu_bundle():
                             _checkingProgressDelay=0.3)],
         "children": [
             {"name": "Offer", "children": [panel("Back", 1.6, 0.8, "#2F80ED", order=5),
-                                           icon_node("Download", 0.6, order=6)]},
+                                           panel("Arrow", 0.6, 0.6, "#FFFFFF", order=6,
+                                                 sprite=art_sprite("Download"))]},
             {"name": "Progress", "active": False,
              "children": [panel("Bar", 1.6, 0.3, "#27AE60", order=5),
                           {"name": "Mask", "transform": transform()},

@@ -175,7 +175,7 @@ def descriptor(level_count):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(level_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonNumbers.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Numbers"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Numbers"},
                            "BackgroundColor": "#EB5757",
                            "BookmarkItems": [{"Text": "Nu"}]},
             "GeneralConfig": general,

@@ -151,7 +151,7 @@ def descriptor(sets):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(len(LEVELS))],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonPuzzles.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Puzzles"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Puzzles"},
                            "BackgroundColor": "#6FCF97",
                            "BookmarkItems": [{"Text": "Pu"}]},
             "_puzzleGeneralConfig": {

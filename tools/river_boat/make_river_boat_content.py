@@ -104,7 +104,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBamboo.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Bamboo"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Bamboo"},
                            "BackgroundColor": "#27AE60",
                            "BookmarkItems": [{"Text": "Ba"}]},
             "Config": Kit.reference("Configs/BambooConfig.asset"),

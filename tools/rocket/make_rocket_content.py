@@ -188,7 +188,7 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonSpace.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Space"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Space"},
                            "BackgroundColor": "#2F80ED",
                            "BookmarkItems": [{"Text": "Sp"}]},
             "_config": reference(CONFIG)}})

@@ -99,7 +99,7 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonTrekwood.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "MainMenu/Games/Trekwood"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Trekwood"},
                            "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Tr"}]},
             "_config": Kit.reference("Configs/SafariConfig.asset"),

@@ -87,10 +87,11 @@ ICONS = {
 # Icons with no Material glyph a child knows, drawn here in their own colours.
 DRAWN_ICONS = ("Eraser",)
 ICON_SIZES = (64, 128)
+# Beside the other shared pictures (Resources/Sampler), which test fixtures copy as a folder.
+ICON_FOLDER = "Sampler/Icons/"
 # The confirm windows' pictures (a sad face for a failure, a speaker for sound), from emoji.
 WINDOW_EMOJI = {"Sad": "\U0001F61E", "Speaker": "\U0001F50A"}
-WINDOW_PICTURES = {name: "UI/Icons/Window" + name for name in WINDOW_EMOJI}
-ICON_FOLDER = "UI/Icons/"
+WINDOW_PICTURES = {name: ICON_FOLDER + "Window" + name for name in WINDOW_EMOJI}
 # The rounded face of an icon button, white with a soft shade, tinted by the button's colour.
 BUTTON_FACE = ICON_FOLDER + "ButtonFace"
 BUTTON_FACE_PRESSED = ICON_FOLDER + "ButtonFacePressed"
@@ -223,7 +224,7 @@ def eraser_icon(art, size):
 
 
 def icons():
-    """The interface icons and the icon buttons' face, under Resources/UI/Icons."""
+    """The interface icons and the icon buttons' face, under Resources/Sampler/Icons."""
     sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
     import art
     for name, glyph in ICONS.items():

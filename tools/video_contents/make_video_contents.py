@@ -91,7 +91,7 @@ def descriptor(module, number, content_class, colour):
                                "_bundleName": bundle(module)},
                    "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/Wagon%s.prefab"
                                                 % module, "_bundleName": "main-menu"},
-                   "_tiledItem": {"Icon": {"asset": "MainMenu/Games/" + module},
+                   "_tiledItem": {"Icon": {"asset": "Sampler/Games/" + module},
                                   "BackgroundColor": colour,
                                   "BookmarkItems": [{"Text": module[:2]}]}}})
 
