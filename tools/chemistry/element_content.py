@@ -258,7 +258,7 @@ def fluorine_experiment(kit, element):
                 kit.comp(UTIL + "DraggableObject", Centered=True)], [
                 kit.sprite("Grip", (0.8, 0.8), "#FF7043", (0, 0, 0), order=8, shape="Circle")]),
             kit.node("Tip", (0, 2.0, -0.2), [], [
-                kit.text("Arrow", "Turn!", 6, (0, 0, 0), "#FF7043", order=9)], active=False)]),
+                kit.icon_node("Rotate", 1.0, order=9, tint="#FF7043", node="Arrow")], active=False)]),
     ])
 
 

@@ -45,8 +45,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, button, call, color, comp, icon_child,  # noqa
+                                icon_node, image, label, rect, ref, stretch, ui, write)
 from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, text, tone, v3,  # noqa: E402
@@ -180,11 +180,12 @@ SOUNDS = [
 ]
 
 
-def control(name, x, colour, caption, handler=None):
+def control(name, x, colour, icon, handler=None):
     events = [call(ref("", NS + "ChemistryRootInformer"), handler)] if handler else []
+    face = image(color(*colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
     return ui(name, rect((140, 140), (x, -90), (0.5, 1), (0.5, 1)), [
-        image(color(*colour)), comp(BUTTON, _pointerClickEvents=events)], [
-        ui("Label", stretch(), [label(caption, 56)])])
+        face, comp(BUTTON, _pointerClickEvents=events)], [icon_child(icon)])
 
 
 def scene(found):
@@ -207,8 +208,8 @@ def scene(found):
         comp("Platform.CanvasScaler", m_UiScaleMode="ScaleWithScreenSize",
              m_ReferenceResolution={"x": 1280, "y": 720}, m_MatchWidthOrHeight=0.5),
         comp("Platform.GraphicRaycaster")], [
-        control("Close", -560, (0.92, 0.34, 0.34), "X", "OnExitGameClicked"),
-        control("Back", -560, (0.18, 0.5, 0.93), "<")])
+        control("Close", -560, (0.92, 0.34, 0.34), "Close", "OnExitGameClicked"),
+        control("Back", -560, (0.18, 0.5, 0.93), "Back")])
     back_key(back_key(controls, "Close"), "Back")
     panel = node("ElementPanel", (0, 0, -1), [], [
         sprite("Back", (10.0, 7.0), "#FFFFFF", (0, 0, 0.5), order=40),
@@ -331,6 +332,7 @@ class Kit:
         staticmethod(ui)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
+    icon_node, icon_child = staticmethod(icon_node), staticmethod(icon_child)
     _modules = {}
 
     @staticmethod
@@ -364,7 +366,8 @@ def descriptor(found):
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonChemistry.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Chemistry"},
+                           "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "Ch"}]},
             "_scenePrefab": reference(SCENE),
             "_helpHandPrefab": reference(HAND),

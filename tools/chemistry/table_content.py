@@ -112,14 +112,14 @@ def strip(kit, name, y, height, item_size, gap, arrows=False):
     return c.ui(name, c.rect((0, u(height)), (0, u(y)), (0, 0.5), (1, 0.5)), components, children)
 
 
-def arrow(kit, name, x, side, caption):
+def arrow(kit, name, x, side, icon):
     c = kit
     return c.ui(name, c.rect(u(110, 110), u(x, -230)), [
         c.image(c.color(0.18, 0.5, 0.93)),
         c.comp("Quarn.Engine.UI.ScrollButton",
                scrollRectScript=c.ref("Cells", "Quarn.Engine.UI.ScrollRectScript"),
                isDownButton=side)], [
-        c.ui("Label", c.stretch(), [c.label(caption, u(64))])])
+        c.icon_child(icon)])
 
 
 def templates(kit):
@@ -183,8 +183,8 @@ def view(kit):
         mentor,
         strip(kit, "Characters", 60, 340, CHARACTER_SIZE, CHARACTER_GAP),
         strip(kit, "Cells", -230, 180, CELL_SIZE, CELL_GAP, arrows=True),
-        arrow(kit, "Previous", -560, "Left", "<"),
-        arrow(kit, "Next", 560, "Right", ">"),
+        arrow(kit, "Previous", -560, "Left", "Previous"),
+        arrow(kit, "Next", 560, "Right", "Forward"),
         templates(kit),
     ])
 

@@ -14,7 +14,7 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 import math
 
 from make_alphabet_content import png
-from make_shell_content import back_key  # noqa: E402
+from make_shell_content import BUTTON_FACE, back_key, icon_child, icon_node
 
 INFORMER = "Velmoor.Marwen.Core."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -52,11 +52,13 @@ def section_file(section, name):
     return section_folder(section) + name
 
 
-def button(kit, name, rect_values, colour, caption, size=110, on_click=None, active=True):
+def button(kit, name, rect_values, colour, icon, on_click=None, active=True):
+    """A button with an interface icon (a name of the shell kit's ICONS) on a rounded face."""
     fields = {"onClick": on_click} if on_click else {}
-    node = kit.ui(name, rect_values, [
-        kit.image(rgba(kit, colour)), kit.comp("AdvancedButton", **fields)], [
-        kit.ui("Label", kit.stretch(), [kit.label(caption, size, rgba(kit, WHITE))])])
+    face = kit.image(rgba(kit, colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    node = kit.ui(name, rect_values, [face, kit.comp("AdvancedButton", **fields)],
+                  [icon_child(icon)])
     if not active:
         node["active"] = False
     return node
@@ -71,7 +73,7 @@ def localized(kit, path, size, colour, key=""):
 
 def home_button(kit):
     return back_key(button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
-                  (0.92, 0.34, 0.34), "<"))
+                           (0.92, 0.34, 0.34), "Home"))
 
 
 def top_bar(kit):
@@ -149,9 +151,9 @@ def level_window(kit):
         kit.comp(informer, BackButton=kit.ref("BackButton", "AdvancedButton"),
                  PassButton=kit.ref("PassButton", "AdvancedButton"))], [
         back_key(button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
-               (0.92, 0.34, 0.34), "<")),
+                        (0.92, 0.34, 0.34), "Back")),
         button(kit, "PassButton", kit.rect((220, 220), (-160, -160), (1, 1)),
-               (0.55, 0.58, 0.65), ">>", active=False),
+               (0.55, 0.58, 0.65), "Skip", active=False),
     ])
 
 
@@ -357,13 +359,13 @@ def balloon(kit, section):
         kit.node("Stars", (0.0, 1.45, 0.0), [], stars),
         kit.text("Title", "", 9, (0.0, 0.8, 0.0), "#FFFFFF", order=15),
         kit.node("LockedIcon", (0.0, 0.9, 0.0), [], [
-            panel(kit, "Lock", (0.6, 0.5), "#5B6170", (0.0, -0.1, 0.0), order=13),
-            circle(kit, "Shackle", 0.45, "#5B6170", (0.0, 0.2, 0.0), order=12)], active=False),
+            kit.sprite("Lock", (1.0, 1.0), "#FFFFFF", order=13, picture="Lock")], active=False),
         kit.node("ComingSoonIcon", (0.0, 0.9, 0.0), [], [
-            kit.text("Dots", "...", 12, (0.0, 0.0, 0.0), "#5B6170", order=15)], active=False),
+            kit.sprite("Hourglass", (0.9, 0.9), "#FFFFFF", order=15, picture="Hourglass")],
+            active=False),
         kit.node("VideoIcon", (0.0, 0.9, 0.0), [], [
             panel(kit, "Screen", (0.9, 0.65), "#2D3142", order=13),
-            kit.text("Play", ">", 8, (0.05, 0.0, 0.0), "#FFFFFF", order=15)], active=False),
+            icon_node("Play", 0.55, order=15, node="Play")], active=False),
     ])
 
 
@@ -482,7 +484,7 @@ def result_view(kit, section):
                     folder + "UI/MarwenMascot.json", section.bundle))]),
             kit.ui("Text", kit.rect((1400, 200), (0, -200)),
                    localized(kit, "Panel/Text", 80, DARK)),
-            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), ">",
+            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), "Next",
                    on_click=kit.call(kit.ref("", informer), "OnNextButtonPressedHandler")),
         ])])
 

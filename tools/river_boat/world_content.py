@@ -408,8 +408,8 @@ def world(kit):
     return kit.node("BambooGame", (0, 0, 0), [], [
         kit.node("StartBank", (0, 0, 0), [], river_band(kit, -20.0, 20.0) + [
             kit.sprite("Jetty", (2.4, 0.4), "#8B5E3C", (-6.0, 1.9, 0), order=-98),
-            kit.sprite("Tree", (1.6, 2.0), "#27AE60", (-10.0, 4.0, 0), order=-97,
-                       shape="Circle")]),
+            kit.sprite("Tree", (2.4, 2.4), "#FFFFFF", (-10.0, 3.9, 0), order=-97,
+                       picture="Tree")]),
         boat(kit, "Boat"),
     ])
 
@@ -462,9 +462,8 @@ def chunk(kit):
         kit.node("Scenery", (0, 0, 0), [], river_band(kit, 0.0, CHUNK_LENGTH) + [
             kit.sprite("Hill", (9.0, 4.0), "#7BC47B", (20.0, 7.5, 0), order=-101,
                        shape="Circle"),
-            kit.sprite("TreeTrunk", (0.4, 1.6), "#8B5E3C", (20.5, 5.4, 0), order=-96),
-            kit.sprite("TreeCrown", (2.4, 2.2), "#27AE60", (20.5, 6.6, 0), order=-95,
-                       shape="Circle"),
+            kit.sprite("Tree", (3.2, 3.2), "#FFFFFF", (20.5, 6.0, 0), order=-95,
+                       picture="Tree"),
             kit.node("MillWheel", (2.0, 2.4, 0), [
                 kit.comp(kit.NS + "FabrikaWheel", speed=1.0)], [
                 kit.sprite("Wheel", (1.8, 1.8), "#8B5E3C", order=-94, shape="Circle"),
@@ -483,7 +482,7 @@ def dream_bubble(kit):
     """The thought bubble over the panda's head."""
     return kit.node("DreamBubble", (0.9, 2.4, 0), [], [
         kit.sprite("Small", (0.25, 0.25), "#FFFFFF", (-0.5, -0.5, 0), order=40, shape="Circle"),
-        kit.sprite("Cloud", (1.4, 1.0), "#FFFFFF", (0, 0, 0), order=40, shape="Circle")])
+        kit.sprite("Cloud", (1.5, 1.5), "#FFFFFF", (0, 0.05, 0), order=40, picture="Cloud")])
 
 
 def documents(kit):

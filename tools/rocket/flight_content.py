@@ -191,7 +191,7 @@ def view(kit):
         top,
         kit.button("CloseButton", kit.rect((130, 130), (100, -100), (0, 1)),
                    c(0.92, 0.35, 0.3), on_click=kit.call(root, "OnCloseButtonClicked"),
-                   text="x", text_size=64),
+                   icon="Close"),
         hand,
     ]), "CloseButton")
 

@@ -235,14 +235,14 @@ def hangar_view(kit):
         area("RotateArea", kit.stretch(), "RocketRotation"),
         area("PartsArea", kit.rect((0, 900), (0, 0), (0, 0.5), (1, 0.5)), "PartsChange"),
         kit.button("CancelButton", kit.rect((220, 220), (180, 200), (0, 0)), c(0.92, 0.55, 0.3),
-                   on_click=kit.call(root, "OnCancelItemClicked"), text="v", text_size=90),
+                   on_click=kit.call(root, "OnCancelItemClicked"), icon="Undo"),
         kit.button("AcceptButton", kit.rect((220, 220), (-180, 200), (1, 0)), c(0.3, 0.8, 0.45),
-                   on_click=kit.call(root, "OnAcceptItemClicked"), text="ok", text_size=80),
+                   on_click=kit.call(root, "OnAcceptItemClicked"), icon="Check"),
         # Go grows from 0.01 to 4: its own size is a quarter of what it shows.
         kit.button("GoButton", kit.rect((60, 36), (0, 200), (0.5, 0)), c(0.95, 0.75, 0.2),
-                   on_click=kit.call(root, "OnGoClicked"), text="GO", text_size=22),
+                   on_click=kit.call(root, "OnGoClicked"), icon="Launch"),
         kit.button("CloseButton", kit.rect((150, 150), (120, -120), (0, 1)), c(0.92, 0.35, 0.3),
-                   on_click=kit.call(root, "OnCloseButtonClicked"), text="x", text_size=72),
+                   on_click=kit.call(root, "OnCloseButtonClicked"), icon="Close"),
         hand,
     ]), "CloseButton")
 
@@ -294,7 +294,7 @@ def launching_view(kit):
                  text=kit.ref("Count", "Platform.RichTextUI"))], [
         kit.ui("Count", kit.rect((300, 300), (0, 250)), [kit.label("3", 160)]),
         kit.button("SkipButton", kit.rect((260, 130), (-180, 150), (1, 0)), c(0.2, 0.3, 0.6, 0.8),
-                   on_click=kit.call(root, "OnNextButtonClicked"), text=">>", text_size=70),
+                   on_click=kit.call(root, "OnNextButtonClicked"), icon="Skip"),
     ])
 
 
@@ -355,7 +355,7 @@ def landing_view(kit):
     # In the lower right corner, clear of the rocket that lands in the middle.
     close = kit.button("CloseButton", kit.rect((220, 220), (-180, 180), (1, 0)),
                        c(0.3, 0.8, 0.45), on_click=kit.call(root, "OnCloseButtonClicked"),
-                       text="ok", text_size=90)
+                       icon="Check")
     close["active"] = False
     kit.back_key(close)
     return kit.ui("ZorbitLandingView", kit.stretch(), [
