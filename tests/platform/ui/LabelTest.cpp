@@ -290,7 +290,9 @@ TEST_F(LabelTest, WorldTextIsRasterisedAtItsSizeOnTheScreen) {
           const RenderVertex& top = list.Vertices()[item.firstVertex + q + 1];
           const float texels = std::abs(top.uv.y - bottom.uv.y) * atlas.Height();
           const float pixels = std::abs(top.position.y - bottom.position.y) * pixelsPerUnit;
-          if (pass == 1) EXPECT_NEAR(texels / pixels, 1.0f, 0.06f) << glyphs;
+          if (pass == 1) {
+            EXPECT_NEAR(texels / pixels, 1.0f, 0.06f) << glyphs;
+          }
         }
       }
       EXPECT_EQ(glyphs, 4);

@@ -31,6 +31,14 @@ namespace {
 
 constexpr const char* kDinoFolder = "Assets/AssetBundle/Dino/";
 
+// The bundle's path of a file of the dino's folder (appended to a named string: g++ 12 warns
+// wrongly about a temporary's concatenation here).
+std::string InDinoFolder(const char* name) {
+  std::string path = kDinoFolder;
+  path.append(name);
+  return path;
+}
+
 Platform::Routine PetContentRun(Platform::Routine routine, bool& done) {
   co_await std::move(routine);
   done = true;
@@ -46,7 +54,7 @@ class PetContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     packed_ = Platform::BundleWriter::Pack("dino-content", folder).bytes;
     bundle = Platform::AssetBundle::LoadFromMemory(packed_);
     ASSERT_TRUE(bundle);
-    config = bundle->LoadAsset<DinoConfig>(std::string(kDinoFolder) + "DinoConfig.asset");
+    config = bundle->LoadAsset<DinoConfig>(InDinoFolder("DinoConfig.asset"));
     ASSERT_TRUE(config);
   }
 
@@ -103,7 +111,7 @@ TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
   ground->AddComponent<Platform::NavMeshSurface>()->BuildNavMesh();
 
   auto dinoTemplate =
-      bundle->LoadAsset<Platform::GameObject>(std::string(kDinoFolder) + "Prefabs/Dino.prefab");
+      bundle->LoadAsset<Platform::GameObject>(InDinoFolder("Prefabs/Dino.prefab"));
   ASSERT_TRUE(dinoTemplate);
   auto dino = Platform::Object::Instantiate(dinoTemplate)->GetComponent<DinoController>();
   ASSERT_TRUE(dino);
@@ -149,7 +157,7 @@ TEST_F(PetContentTest, ASleepingDinosaurLoopsItsSleepSoundUntilItWakes) {
   ground->Transform()->SetPosition({0.0f, -0.25f, 0.0f});
   ground->AddComponent<Platform::BoxCollider>()->SetSize({40.0f, 0.5f, 12.0f});
   auto dinoTemplate =
-      bundle->LoadAsset<Platform::GameObject>(std::string(kDinoFolder) + "Prefabs/Dino.prefab");
+      bundle->LoadAsset<Platform::GameObject>(InDinoFolder("Prefabs/Dino.prefab"));
   ASSERT_TRUE(dinoTemplate);
   auto dino = Platform::Object::Instantiate(dinoTemplate)->GetComponent<DinoController>();
   const auto& kind = config->Dinos().front();
