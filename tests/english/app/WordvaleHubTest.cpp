@@ -327,7 +327,9 @@ TEST_F(WordvaleHubTest, TheSectionChoiceShowsTheAvatarWhichGreetsEveryTenSeconds
     const bool now = greeting();
     if (now && !was) ++greetings;
     was = now;
-    if (t < 2.8f) EXPECT_FALSE(now) << "no greeting before 3 s, at " << t;
+    if (t < 2.8f) {
+      EXPECT_FALSE(now) << "no greeting before 3 s, at " << t;
+    }
   }
   EXPECT_EQ(greetings, 3) << "at 3, 13 and 23 s";
   window->PemmoMiniGameButtonClicked().Raise();
