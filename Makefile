@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
-CMAKE_ARGS += -DFUNVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DFUNVALE_BENCH=OFF
+CMAKE_ARGS += -DFUNVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DFUNVALE_BENCH=ON
 UNITY ?= 1
 else
 BUILD_DIR ?= build
@@ -41,7 +41,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# With a display: the app in a window. Without one: six seconds off-screen, a screenshot every
+# With a display: the app in a window. Without one: off-screen until the menu is up, a screenshot every
 # 60 frames in out/. The development backend runs beside it at a free port (OFFLINE=1: without).
 OFFLINE ?= 0
 run: build
@@ -52,8 +52,10 @@ SLOWEST ?= 0
 test: build
 	@scripts/test.sh $(BUILD_DIR) $(JOBS) $(SLOWEST)
 
+# BENCH_ARGS=... replaces the benchmarks' options (CI: one short pass of each, under the sanitizers).
+BENCH_ARGS ?= --benchmark_min_time=0.1
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.1 || exit 1; done
+	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
 # libFuzzer targets, clang-built in build-fuzz; FUZZ_SECONDS per target (default 20).
 fuzz: deps

@@ -23,6 +23,8 @@
 #include "shell/app/Config.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/backend/account/AccountBase.h"
+#include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 
 namespace App {
 
@@ -31,6 +33,8 @@ namespace {
 using Quarn::Engine::Settings::StoredSetting;
 using Text = std::optional<std::string>;
 
+// The account's analytics face, read from the app's account (and its credentials for the
+// account id) as it stands when asked: before the user loaded it answers as a fresh account does.
 class AnalyticsAccount final : public Quarn::Service::ServiceBase,
                                public Brisola::Analytics::IAnalyticsAccount {
  public:
@@ -41,35 +45,90 @@ class AnalyticsAccount final : public Quarn::Service::ServiceBase,
         dynamicLink_("Account.DynamicLink"),
         pushShown_("Account.PushNotificationLastSessionShowNumber", -1) {}
 
+  void Initialize() override {
+    if (const auto account = Account())
+      AddDisposable(account->UserInfoChanged().Subscribe(
+          [this](const Velmoor::Rarerar::Account::IUserInfo&) { changed_.Raise(*this); }));
+  }
+
   // ---- the user ----
   std::string UserID() const override { return std::to_string(UserId()); }
   std::string Language() const override {
     const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
     return language ? language->Name() : std::string();
   }
-  Text Tags() const override { return std::nullopt; }
-  Text InternalCampaignId() const override { return std::nullopt; }
-  Text OnBoardingType() const override { return std::nullopt; }
-  Text Country() const override { return std::nullopt; }
-  Text Email() const override { return std::nullopt; }
+  Text Tags() const override {
+    const auto account = Account();
+    return account ? account->TagsText() : std::nullopt;
+  }
+  Text InternalCampaignId() const override {
+    const auto account = Account();
+    return account ? NoneWhenEmpty(account->InternalCampaignId()) : std::nullopt;
+  }
+  Text OnBoardingType() const override {
+    const auto account = Account();
+    return account ? NoneWhenEmpty(account->OnBoardingType()) : std::nullopt;
+  }
+  Text Country() const override {
+    const auto account = Account();
+    return account ? NoneWhenEmpty(account->Country()) : std::nullopt;
+  }
+  Text Email() const override {
+    const auto account = Account();
+    return account ? account->Email() : std::nullopt;
+  }
   std::int64_t UserId() const override {
-    const auto account = IService::GetOrNull<Velmoor::Rarerar::Account::AccountBase>();
+    const auto account = Account();
     return account ? account->UserId() : 0;
   }
   bool IsInternalTester() const override { return Velmoor::App::Config::DebugButtonsEnabled(); }
   Base::Event<Brisola::Analytics::IUserInfo&>& UserInfoChanged() override { return changed_; }
-  Text AccountId() override { return std::nullopt; }
+  Text AccountId() override {
+    const auto credentials = IService::GetOrNull<Velmoor::Rarerar::Account::AuthInfoProvider>();
+    return credentials ? NoneWhenEmpty(credentials->GetAccountId()) : std::nullopt;
+  }
 
-  // ---- the server's user data: none yet ----
-  std::vector<std::string> GetAnalyticTags() const override { return {}; }
-  Text CountryName() const override { return std::nullopt; }
-  std::string PrelandId() const override { return {}; }
-  std::vector<std::pair<std::string, std::string>> InstallDetails() const override { return {}; }
-  std::string Isp() const override { return {}; }
-  std::int32_t DifficultySetStartingAge() const override { return 0; }
-  Text GetAbTestSelectedOptionBySetName(const std::string&) override { return std::nullopt; }
-  std::int32_t GetUserPropertyIntValue(const std::string&, std::int32_t fallback) override {
-    return fallback;
+  // ---- the server's user data ----
+  std::vector<std::string> GetAnalyticTags() const override {
+    const auto account = Account();
+    return account ? account->GetAnalyticTags() : std::vector<std::string>();
+  }
+  Text CountryName() const override {
+    const auto account = Account();
+    return account ? NoneWhenEmpty(account->CountryName()) : std::nullopt;
+  }
+  std::string PrelandId() const override {
+    const auto account = Account();
+    const auto analytics = account ? account->Analytics() : nullptr;
+    return analytics ? analytics->GetPrelandId() : std::string();
+  }
+  std::vector<std::pair<std::string, std::string>> InstallDetails() const override {
+    std::vector<std::pair<std::string, std::string>> details;
+    const auto account = Account();
+    const auto analytics = account ? account->Analytics() : nullptr;
+    if (!analytics || !analytics->InstallDetails) return details;
+    for (const auto& [key, value] : *analytics->InstallDetails)
+      details.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    return details;
+  }
+  std::string Isp() const override {
+    const auto account = IService::GetOrNull<Velmoor::App::FunvaleAccount>();
+    const auto record = account ? account->UserRecord() : nullptr;
+    return record ? record->ISP : std::string();
+  }
+  std::int32_t DifficultySetStartingAge() const override {
+    const auto account = IService::GetOrNull<Velmoor::App::FunvaleAccount>();
+    if (!account) return 0;
+    const auto set = account->DifficultySet();
+    return set ? set->StartingAge : 0;
+  }
+  Text GetAbTestSelectedOptionBySetName(const std::string& set) override {
+    const auto account = Account();
+    return account ? account->GetAbTestSelectedOptionBySetName(set) : std::nullopt;
+  }
+  std::int32_t GetUserPropertyIntValue(const std::string& name, std::int32_t fallback) override {
+    const auto account = Account();
+    return account ? account->GetUserPropertyIntValue(name, fallback) : fallback;
   }
 
   // ---- stored values ----
@@ -84,6 +143,17 @@ class AnalyticsAccount final : public Quarn::Service::ServiceBase,
   }
 
  private:
+  static std::shared_ptr<Velmoor::Rarerar::Account::AccountBase> Account() {
+    return IService::GetOrNull<Velmoor::Rarerar::Account::AccountBase>();
+  }
+  static Text NoneWhenEmpty(Text text) {
+    if (text && text->empty()) text.reset();
+    return text;
+  }
+  static Text NoneWhenEmpty(const std::string& text) {
+    return text.empty() ? Text() : Text(text);
+  }
+
   StoredSetting<Text> gameLanguage_, appsFlyerId_, token_, dynamicLink_;
   StoredSetting<std::int32_t> pushShown_;
   Base::Event<Brisola::Analytics::IUserInfo&> changed_;

@@ -15,8 +15,8 @@ BackendClient::BackendClient(const std::string& backend) {
   Platform::Ref<Velmoor::App::Config> config = Velmoor::App::Config::Instance();
   Platform::Ref<Velmoor::App::EnvSpecificConfig> env = config ? config->EnvConfig() : nullptr;
   if (env && !backend.empty()) env->UseBackend(backend);
-  // The engine's identifier is the app's own id made from the machine id, so a fresh data folder
-  // on this machine is the same install to the backend.
+  // The engine's identifier is the app's own id, made from the data folder's id: every data
+  // folder is an install of its own to the backend.
   Platform::SystemInfo::SetDeviceUniqueIdentifier(
       Velmoor::Rarerar::Account::DeviceIdHelper::DeviceUniqueIdentifier());
   Velmoor::App::PermanentServicesCreator::ModuleServices = [] { AnalyticsClient::AddServices(); };

@@ -3,8 +3,8 @@
 # OFFLINE=1. The server keeps its accounts in $BUILD_DIR/devserver-data and logs to
 # $BUILD_DIR/devserver.log (e-mail codes too); it stops when the app exits. The app's speech
 # client gets the server's service account through FUNVALE_SPEECH_CREDENTIALS.
-# With a display: the app in a window. Without one: six seconds off-screen, a screenshot
-# every 60 frames in out/.
+# With a display: the app in a window. Without one: off-screen until the menu has shown for a
+# second, a screenshot every 60 frames in out/.
 set -euo pipefail
 
 build=${BUILD_DIR:-build}
@@ -48,6 +48,9 @@ fi
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   "${app[@]}" "$@"
 else
-  "${app[@]}" --headless --seconds 6 --screenshot-every 60 out "$@"
+  # Paced, so that the start's downloads take the time they take on a device; it ends a second
+  # after the menu is up (30 s at most).
+  "${app[@]}" --headless --paced --seconds 30 --screenshot-every 60 out \
+    --script "$(dirname "$0")/run-headless.script" "$@"
   echo "Screenshots are in $PWD/out/"
 fi

@@ -9,8 +9,12 @@ slowest=${3:-0}
 # Mesa's on-disk shader cache is shared by every run on the machine; its writer thread, still
 # busy when a GL test's process exits, crashes LeakSanitizer's exit check. Tests compile afresh.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
-# Leaks inside system libraries are not ours to fix (the file says which).
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0}
+# Leaks inside system libraries are not ours to fix (the file says which). LeakSanitizer's tracer
+# crashes ("Tracer caught signal 11") while it scans the thread-local storage that libraries
+# loaded at run time hold (glibc's dynamic TLS of Mesa's and the streaming library's threads),
+# depending on the process's memory layout; use_tls=0 leaves thread-local storage out of the
+# roots, which can only report more leaks, never hide one.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0:use_tls=0}
 # A test takes a "cpu" slot a core it uses, a scripted run (which plays in real time and mostly
 # waits) a "scripted" slot: half as many run at once as there are jobs, beside the others. Each
 # sanitized process holds over a gigabyte, so memory caps the two together (1.5 GB a process).
@@ -62,29 +66,5 @@ if (( status != 0 )); then
            if (n == 0) print "    (last line) " substr(tail, 1, 200)
          }
        }' "$build/Testing/Temporary/LastTest.log" | head -n 60
-  # LeakSanitizer's own tracer sometimes crashes in a GL process's exit check (the test's or the
-  # app's it runs), after the checks passed; and a scripted run taps at fixed times, which a
-  # machine full of other tests can starve. A run whose every failure is one of those runs them
-  # again, alone, up to five times; any other failure stands.
-  # The tracer's crash comes from its scan of thread-local storage that libraries loaded at run
-  # time hold (glibc's dynamic TLS), and where it strikes depends on the process's memory layout,
-  # so a rerun can meet it again: a rerun after one leaves thread-local storage out of the roots.
-  # That can only report more leaks, never hide one.
-  rerun_lsan=$LSAN_OPTIONS
-  for attempt in 1 2 3 4 5; do
-    read -r failed again crashes < <(awk '
-         /^[0-9]+\/[0-9]+ Test: / { crashed = 0; scripted = ($3 ~ /^Scripts\/ScriptedRunsTest\./); next }
-         /^Tracer caught signal / { crashed = 1 }
-         /^Test Failed\.$/ { failed++; if (crashed || scripted) again++; if (crashed) crashes++ }
-         END { print failed + 0, again + 0, crashes + 0 }' "$build/Testing/Temporary/LastTest.log")
-    (( failed > 0 && failed == again )) || break
-    (( crashes > 0 )) && rerun_lsan=$LSAN_OPTIONS:use_tls=0
-    echo
-    echo "Run again, alone ($attempt), after the leak checker crashed at exit or a scripted run" \
-      "was starved: $failed"
-    LSAN_OPTIONS=$rerun_lsan ctest --test-dir "$build" --rerun-failed --output-on-failure -j 1
-    status=$?
-    (( status == 0 )) && break
-  done
 fi
 exit "$status"

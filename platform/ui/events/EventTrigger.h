@@ -10,6 +10,7 @@
 
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/ui/events/BaseEventData.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventTypes.h"
 

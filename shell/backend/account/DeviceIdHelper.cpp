@@ -1,12 +1,9 @@
 #include "shell/backend/account/DeviceIdHelper.h"
 
 #include <exception>
-#include <vector>
 
-#include "base/File.h"
 #include "base/Format.h"
 #include "base/Hash.h"
-#include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -18,26 +15,6 @@ namespace Velmoor::Rarerar::Account {
 
 namespace {
 
-std::optional<std::filesystem::path>& MachineIdFile() {
-  static std::optional<std::filesystem::path> file;
-  return file;
-}
-
-// The machine id's text without white space; empty when none can be read.
-std::string MachineId() {
-  const std::vector<std::filesystem::path> candidates =
-      MachineIdFile()
-          ? std::vector<std::filesystem::path>{*MachineIdFile()}
-          : std::vector<std::filesystem::path>{"/etc/machine-id", "/var/lib/dbus/machine-id"};
-  for (const std::filesystem::path& file : candidates) {
-    const std::optional<std::string> text = Base::File::ReadAllText(file);
-    if (!text) continue;
-    std::string id = Base::Text::Trim(*text);
-    if (!id.empty()) return id;
-  }
-  return {};
-}
-
 std::string ApplicationId() {
   Platform::Ref<App::Config> config = App::Config::Instance();
   return config && config->ApplicationConfig() ? config->ApplicationConfig()->ApplicationId()
@@ -46,15 +23,10 @@ std::string ApplicationId() {
 
 }  // namespace
 
-void DeviceIdHelper::SetMachineIdFile(std::optional<std::filesystem::path> file) {
-  MachineIdFile() = std::move(file);
-}
-
 std::string DeviceIdHelper::AppSpecificId(std::string_view purpose, std::size_t hexDigits) {
-  const std::string machine = MachineId();
-  if (machine.empty()) return Platform::SystemInfo::DeviceUniqueIdentifier();
+  const std::string install = Platform::SystemInfo::DeviceUniqueIdentifier();
   const std::string key = ApplicationId() + "/" + std::string(purpose);
-  return Base::Hash::ToHex(Base::Hash::HmacSha256(key, machine)).substr(0, hexDigits);
+  return Base::Hash::ToHex(Base::Hash::HmacSha256(key, install)).substr(0, hexDigits);
 }
 
 std::string DeviceIdHelper::AndroidId() { return AppSpecificId("android_id", 16); }

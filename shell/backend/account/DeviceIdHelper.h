@@ -1,15 +1,13 @@
 #pragma once
 // The device's ids as the backend client sees them. On this platform there is no advertising
 // id, no IMEI and no vendor id (they read empty); the Android id and the engine's device
-// identifier are app-specific ids made from the machine's id (/etc/machine-id) by a keyed hash
-// (HMAC-SHA256 keyed with the application id and the id's purpose), so the raw machine id never
-// leaves the machine, two apps see different ids, and one app sees the same id in every data
-// folder of the machine. Without a readable machine id both fall back to the engine's random id
-// kept in the data folder.
+// identifier are app-specific ids made from the engine's random id of the data folder by a keyed
+// hash (HMAC-SHA256 keyed with the application id and the id's purpose), so two apps see
+// different ids. A data folder is one install: a fresh one is a new device to the backend, with a
+// guest of its own, as a phone wiped clean would be.
 //
 // The vendor id lives in the key chain, a text store shared between the maker's apps (KeyChain).
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +40,6 @@ struct DeviceIdHelper {
   static std::string GetIdfvFromKeyChain();
   static void SetIdfvInKeyChain(const std::string& value);
   static void ResetIdfvInKeyChain();
-
-  // Where the machine id is read from (tests point it elsewhere); none: the system's files.
-  static void SetMachineIdFile(std::optional<std::filesystem::path> file);
 
  private:
   static std::string AppSpecificId(std::string_view purpose, std::size_t hexDigits);

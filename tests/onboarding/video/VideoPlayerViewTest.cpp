@@ -251,7 +251,8 @@ TEST_F(VideoPlayerViewTest, BadVideosEndInErrorAndTheViewStillWorks) {
   int expected = 0;
   for (const Case& bad : cases) {
     view->StartVideo(Video(7, {bad.file}), bad.base, VideoQuality::SD, 0, false, false);
-    ASSERT_TRUE(WaitForState(States::Error)) << bad.file;
+    // Reading or fetching the file is background work: it takes wall time, not game time.
+    ASSERT_TRUE(WaitUntil([&] { return view->CurrentState() == States::Error; })) << bad.file;
     EXPECT_EQ(errors, ++expected) << bad.file;
   }
   EXPECT_EQ(CountLog("VideoPlayer error: "), expected);

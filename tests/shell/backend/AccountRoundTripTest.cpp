@@ -1,10 +1,9 @@
 // The app account against the real development backend (the funvale-devserver executable): a
 // fresh app reaches an account with server settings and sends its game's save; after a restart
 // of both, the same user, settings and save come back; a fresh data folder on the same machine
-// is the same install, with the same user and saves.
+// is a new install, with a guest of its own that sees nothing of the others.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <thread>
 
@@ -15,7 +14,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "shell/ShellTypes.h"
-#include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/content/FunvaleConfig.h"
 #include "tests/shell/backend/AppBackendTest.h"
 #include "tests/shell/backend/DevServerProcess.h"
@@ -74,10 +72,7 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
   std::random_device device;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("funvale-account-" + std::to_string(device()));
-  // One machine for every run: the install id is made from its id.
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "machine-id") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0\n";
-  Account::DeviceIdHelper::SetMachineIdFile(folder / "machine-id");
   std::int64_t userId = 0;
   std::string settings, firstUrl;
   {
@@ -134,18 +129,36 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     ASSERT_TRUE(app.Finish([&](auto done) { app.services.remote->CustomPropertiesLoad(done); }));
     EXPECT_EQ(app.game->Controller()->Text(), "level 5");
   }
+  std::int64_t secondUserId = 0;
   {
-    // A fresh data folder on the same machine: the same install, so the same user and saves.
+    // A fresh data folder on the same machine is a new install: a new guest, without the first
+    // install's save. It plays and sends a save of its own.
     DevServerProcess server(folder / "server");
-    AppRun app(folder / "fresh-client", server.Url());
+    AppRun app(folder / "second-client", server.Url());
     App::FunvaleAccount& account = *app.services.account;
-    EXPECT_FALSE(account.IsLoaded());
     ASSERT_TRUE(app.StartUp());
     EXPECT_TRUE(app.services.remote->IsFirstStart());
-    EXPECT_EQ(account.UserId(), userId);
-    EXPECT_EQ(app.game->Controller()->Text(), "level 5");
+    secondUserId = account.UserId();
+    EXPECT_GT(secondUserId, 0);
+    EXPECT_NE(secondUserId, userId);
+    EXPECT_EQ(app.game->Controller()->Text(), "");
+    app.game->Controller()->SetText("level 2");
+    app.game->Controller()->FlushBuffers();
+    ASSERT_TRUE(app.Finish([&](auto done) { app.services.remote->SaveUpdate(*app.game, done); }));
   }
-  Account::DeviceIdHelper::SetMachineIdFile(std::nullopt);
+  {
+    // A third install shares nothing with either.
+    DevServerProcess server(folder / "server");
+    AppRun app(folder / "third-client", server.Url());
+    App::FunvaleAccount& account = *app.services.account;
+    ASSERT_TRUE(app.StartUp());
+    EXPECT_TRUE(app.services.remote->IsFirstStart());
+    EXPECT_NE(account.UserId(), userId);
+    EXPECT_NE(account.UserId(), secondUserId);
+    EXPECT_EQ(app.game->Controller()->Text(), "");
+    ASSERT_TRUE(app.Finish([&](auto done) { app.services.remote->CustomPropertiesLoad(done); }));
+    EXPECT_EQ(app.game->Controller()->Text(), "");
+  }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

@@ -1,5 +1,5 @@
-// The device's ids on this platform (app-specific ids from the machine id, never the raw one),
-// the stored device id, and the key chain over the package-manager stand-in.
+// The device's ids on this platform (app-specific ids from the data folder's own id, never the
+// raw one), the stored device id, and the key chain over the package-manager stand-in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +26,6 @@ using Account::AndroidSharedDataAccessor;
 using Account::DeviceIdHelper;
 using Account::KeyChain;
 
-constexpr const char* kMachineId = "4f0c1d2e3b4a59687766554433221100";
-
 bool IsHex(const std::string& text) {
   return text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
@@ -44,44 +42,42 @@ class DeviceIdTest : public Platform::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Velmoor::RegisterShellTypes(Base::Reflection::Registry::Global());
-    machineIdFile = TempFolder() / "machine-id";
-    std::ofstream(machineIdFile) << kMachineId << "\n";
-    DeviceIdHelper::SetMachineIdFile(machineIdFile);
     packages = std::make_shared<Platform::Device::RecordingPackageManager>();
     previous = Platform::Device::SetPackageManager(packages);
   }
   void TearDown() override {
     Platform::Device::SetPackageManager(previous);
-    DeviceIdHelper::SetMachineIdFile(std::nullopt);
     EngineTest::TearDown();
   }
 
-  std::filesystem::path machineIdFile;
   std::shared_ptr<Platform::Device::RecordingPackageManager> packages;
   std::shared_ptr<Platform::Device::IPackageManager> previous;
 };
 
-TEST_F(DeviceIdTest, TheIdsAreTheAppsOwnFromTheMachineIdAndAlikeInEveryDataFolder) {
+TEST_F(DeviceIdTest, TheIdsAreTheAppsOwnFromTheDataFoldersIdAndDifferInEveryDataFolder) {
   const std::string android = DeviceIdHelper::AndroidId();
   const std::string device = DeviceIdHelper::DeviceUniqueIdentifier();
   EXPECT_EQ(android.size(), 16u);
   EXPECT_EQ(device.size(), 40u);
   EXPECT_TRUE(IsHex(android) && IsHex(device));
   EXPECT_EQ(device.find(android), std::string::npos);  // one id does not give the other
-  for (const std::string& id : {android, device}) EXPECT_EQ(id.find("4f0c1d2e"), std::string::npos);
+  const std::string raw = Platform::SystemInfo::DeviceUniqueIdentifier();
+  for (const std::string& id : {android, device})
+    EXPECT_EQ(id.find(raw.substr(0, 8)), std::string::npos);
   EXPECT_EQ(DeviceIdHelper::AdvertisingId(), "");
 
+  // A fresh data folder is a new install, with ids of its own.
+  const std::filesystem::path first = Platform::Application::PersistentDataPath();
   const std::filesystem::path other = TempFolder() / "other-data";
   std::filesystem::create_directories(other);
   Platform::Application::SetPersistentDataPath(other);
+  EXPECT_NE(DeviceIdHelper::AndroidId(), android);
+  EXPECT_NE(DeviceIdHelper::DeviceUniqueIdentifier(), device);
+
+  // Back in the first folder its ids are read back from it.
+  Platform::Application::SetPersistentDataPath(first);
   EXPECT_EQ(DeviceIdHelper::AndroidId(), android);
   EXPECT_EQ(DeviceIdHelper::DeviceUniqueIdentifier(), device);
-
-  // Another machine, another id; no machine id: the engine's own id of this data folder.
-  std::ofstream(machineIdFile) << "99990000111122223333444455556666";
-  EXPECT_NE(DeviceIdHelper::AndroidId(), android);
-  DeviceIdHelper::SetMachineIdFile(TempFolder() / "absent");
-  EXPECT_EQ(DeviceIdHelper::AndroidId(), Platform::SystemInfo::DeviceUniqueIdentifier());
 }
 
 TEST_F(DeviceIdTest, TheStoredDeviceIdIsMadeWhenEmptyAndKept) {

@@ -9,6 +9,7 @@
 #include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/gamestates/GameKitFixture.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Velmoor::App::MainMenu::Testing {
 namespace {
@@ -18,8 +19,10 @@ class MenuBundleErrorTest : public App::Testing::GameKitTest {};
 TEST_F(MenuBundleErrorTest, AFailedDownloadAfterATapShowsTheMenusConnectionError) {
   // The sample's content bundle is listed, but the server fails every request for it.
   Start({.served = {"sample-content"}});
+FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   server.Script("GET", RootPath() + Packed("sample-content").name,
                 {Platform::Testing::ScriptedReply::Answer(503, "")});
+FUNVALE_GCC12_STRING_BOUNDS_END
   auto menu = std::make_shared<MenuState>();
   AppContext::SM()->ScheduleState(menu, true);
   Step();

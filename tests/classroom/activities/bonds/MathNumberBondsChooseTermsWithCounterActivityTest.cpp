@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classroom/activities/bonds/TwoDrumsLightableTextNumber.h"
+#include "classroom/numbers/Dice.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "classroom/activities/manipulatives/AbacusRow.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/audio/AudioClip.h"
@@ -34,6 +35,12 @@ class AbacusRowTest : public AbacusTest {
           changes.push_back({frame, change.OldValue, change.NewValue});
         });
   }
+  // The handlers a test adds capture its locals: they go before the row does, whose end can
+  // still raise its drag events.
+  void TearDown() override {
+    for (Base::Subscription& listener : listeners) listener.Dispose();
+    AbacusTest::TearDown();
+  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       ++frame;
@@ -51,6 +58,7 @@ class AbacusRowTest : public AbacusTest {
   };
   Ref<AbacusRow> row;
   std::vector<Change> changes;
+  std::vector<Base::Subscription> listeners;
   int frame = 0;
 };
 
@@ -126,16 +134,16 @@ TEST_F(AbacusRowTest, ATapOnTheThirdOfFiveLeftApplesSendsItRightCarryingTheOther
   row->SetItems(templates, 5, 5);
   const float fourthAtRest = At(*row, 3).x;
   int begins = 0, ends = 0;
-  row->ItemOnBeginDrag.Subscribe(
+  listeners.push_back(row->ItemOnBeginDrag.Subscribe(
       [&](AbacusRow&, const Ref<Platform::Collider2D>& apple, const AbacusRow::PointerData&) {
         EXPECT_EQ(apple, row->Items()[2]);
         ++begins;
-      });
-  row->ItemOnEndDrag.Subscribe(
+      }));
+  listeners.push_back(row->ItemOnEndDrag.Subscribe(
       [&](AbacusRow&, const Ref<Platform::Collider2D>&, const AbacusRow::PointerData& data) {
         EXPECT_NE(data, nullptr);
         ++ends;
-      });
+      }));
   TapApple(*row, 2);
   EXPECT_EQ(begins, 1);
   EXPECT_EQ(ends, 1);
@@ -256,10 +264,10 @@ TEST_F(AbacusRowTest, ADisabledAppleCannotBeGrabbedButIndicesOutsideAreIgnored) 
   row->SetItems(templates, 3, 0);
   Step();
   int begins = 0;
-  row->ItemOnBeginDrag.Subscribe(
+  listeners.push_back(row->ItemOnBeginDrag.Subscribe(
       [&](AbacusRow&, const Ref<Platform::Collider2D>&, const AbacusRow::PointerData&) {
         ++begins;
-      });
+      }));
   row->SetDragActive(1, false);
   row->SetDragActive(-1, false);
   row->SetDragActive(3, false);
@@ -270,10 +278,10 @@ TEST_F(AbacusRowTest, ADisabledAppleCannotBeGrabbedButIndicesOutsideAreIgnored) 
   EXPECT_EQ(begins, 1);
   EXPECT_EQ(row->DraggedIndex(), 2);
   bool emptyRelease = false;
-  row->ItemOnEndDrag.Subscribe(
+  listeners.push_back(row->ItemOnEndDrag.Subscribe(
       [&](AbacusRow&, const Ref<Platform::Collider2D>&, const AbacusRow::PointerData& data) {
         emptyRelease = data == nullptr;
-      });
+      }));
   row->SetDragActive(2, false);  // mid-drag: the trigger lets go without pointer data
   EXPECT_TRUE(emptyRelease);
   EXPECT_FLOAT_EQ(Velocity(2), 7.0f) << "never moved: a tap on a left apple";

@@ -284,12 +284,13 @@ TEST_F(MarwenConveyorTest,
   StepSeconds(1.0f);
   EXPECT_TRUE(Field()->Animator->GetBool("Work"));
   EXPECT_EQ(Controller().Mistakes, 1);
-  const auto* first = &Fruit(0);
+  // By the fruit's scene object: a new batch's controller may reuse the old one's memory.
+  const Platform::Ref<MarwenConveyorItemHierarchy> first = Fruit(0).Hierarchy();
   // The work began within the last step of the count (0.1 s).
   StepSeconds(2.0f + 3.8f);
-  EXPECT_EQ(&Fruit(0), first);
+  EXPECT_EQ(Fruit(0).Hierarchy(), first);
   StepSeconds(0.3f);
-  EXPECT_NE(&Fruit(0), first) << "a new batch 4 s after the work";
+  EXPECT_NE(Fruit(0).Hierarchy(), first) << "a new batch 4 s after the work";
   EXPECT_EQ(Controller().ClickedItems(), 0);
   EXPECT_EQ(Controller().EnteredItems(), 0);
   EXPECT_FALSE(Field()->Animator->GetBool("GateOpen"));

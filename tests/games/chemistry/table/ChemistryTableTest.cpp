@@ -199,7 +199,10 @@ TEST_F(ChemistryTableTest, OpeningAnElementFetchesTheNextOneAhead) {
   Click(Character(Copper)->Button());
   Wait(4.0f);
   ASSERT_EQ(CountLog("CommandShowLaboratory element=29"), 1);
-  EXPECT_TRUE(neighbours->GetBundlesQueryForLevel(*Level(Hydrogen), *content).IsDownloaded());
+  // The fetch ahead runs on the loopback server in real time.
+  EXPECT_TRUE(StepUntil([&] {
+    return neighbours->GetBundlesQueryForLevel(*Level(Hydrogen), *content).IsDownloaded();
+  }));
   // Only the next one.
   EXPECT_FALSE(neighbours->GetBundlesQueryForLevel(*Level(9), *content).IsDownloaded());
 }
@@ -226,6 +229,8 @@ TEST_F(ChemistryTableTest, AnElementWithoutItsBundlesStartsTheDownloadAndALaterT
   EXPECT_TRUE(Cell(Hydrogen)->_progress->GameObject()->ActiveSelf());
   // The game's own bundle is there, the element's not yet: half of the way.
   EXPECT_FLOAT_EQ(Cell(Hydrogen)->_progress->FillAmount(), 0.5f);
+  // The download runs on the loopback server in real time, however fast the frames step.
+  ASSERT_TRUE(StepUntil([&] { return !Cell(Hydrogen)->_progress->GameObject()->ActiveSelf(); }));
   Wait(3.0f);
   EXPECT_FALSE(MiniGame());
   EXPECT_FALSE(Character(Hydrogen)->IsLaunched());

@@ -8,6 +8,7 @@
 #include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "platform/audio/AudioClip.h"
 #include "tests/shell/content/bundles/BundlesFixture.h"
+#include "tests/support/Gcc12StringBounds.h"
 
 namespace Brisola::Funvale::AssetBundles::Testing {
 namespace {
@@ -26,8 +27,10 @@ std::string ShippedMenuFile(const std::string& path) {
 class CallParentsVoiceTest : public BundlesTest {};
 
 TEST_F(CallParentsVoiceTest, TheMenuBundleHoldsTheVoiceAndItsClip) {
+FUNVALE_GCC12_STRING_BOUNDS_BEGIN
   const std::string asset = std::string(kVoice) + ".asset.json";
   const std::string clip = std::string(kVoice) + ".wav";
+FUNVALE_GCC12_STRING_BOUNDS_END
   Pack({{"main-menu", {{asset, ShippedMenuFile(asset)}, {clip, ShippedMenuFile(clip)}}, {}, true}});
   StartServices();
   auto bundle = Manager()->GetLastCachedBundleAndLoadIfNeeded("main-menu", false);
