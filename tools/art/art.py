@@ -211,6 +211,14 @@ class Drawing:
         flat = self._s([v for point in points for v in point])
         self.draw.line(flat, fill=fill, width=round(width * self.SCALE), joint="curve")
 
+    def arc(self, box, start, end, fill, width):
+        """Part of the ellipse in box, from start to end degrees (clockwise from three o'clock)."""
+        self.draw.arc(self._s(box), start, end, fill=fill, width=round(width * self.SCALE))
+
+    def chord(self, box, start, end, fill):
+        """The ellipse in box cut by the line between its start and end angles (a mouth)."""
+        self.draw.chord(self._s(box), start, end, fill=fill)
+
     def vertical_shade(self, box, top_rgb, bottom_rgb, mask_shape=None, radius=0):
         """Fills box with a top-to-bottom gradient, inside a rounded box (radius) or an ellipse
         (mask_shape="ellipse")."""
