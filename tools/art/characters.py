@@ -55,9 +55,14 @@ def face(d, cx, cy, r, mood="happy", cheeks=True):
         d.arc(mouth, 15, 165, opaque(INK), max(1.0, r * 0.09))
 
 
+# Where ball_character's pale belly is, as fractions of the picture's side below its middle
+# (the scene writes a symbol there) and of its side high.
+BELLY_BELOW, BELLY_HEIGHT = 0.2, 0.3
+
+
 def ball_character(size, rgb, mood="happy"):
-    """A shaded ball with a face in its upper half and little feet: the chemistry elements, whose
-    symbol is written on the lower half by the scene. Returns the Drawing."""
+    """A shaded ball with a face in its upper half, a pale belly and little feet: the chemistry
+    elements, whose symbol the scene writes on the belly. Returns the Drawing."""
     d = art.Drawing(size, size)
     u = size / 100
     for x in (30, 70):
@@ -65,7 +70,10 @@ def ball_character(size, rgb, mood="happy"):
     d.sphere((6 * u, 4 * u, 94 * u, 92 * u), rgb, light=0.5, dark=0.3)
     d.ellipse((6 * u, 4 * u, 94 * u, 92 * u), None, outline=opaque(tint(rgb, -0.45)),
               width=2 * u)
-    face(d, 50 * u, 36 * u, 34 * u, mood)
+    middle, half = 50 + BELLY_BELOW * 100, BELLY_HEIGHT * 50
+    d.ellipse((26 * u, (middle - half) * u, 74 * u, (middle + half) * u),
+              opaque(tint(rgb, 0.7), 235))
+    face(d, 50 * u, 32 * u, 30 * u, mood)
     return d
 
 
@@ -166,3 +174,92 @@ class PartsAtlas:
         return {name: [round((x + 0.5) / width, 5), round(1 - (y + h - 0.5) / height, 5),
                        round((x + w - 0.5) / width, 5), round(1 - (y + 0.5) / height, 5)]
                 for name, x, y, w, h, _ in self.parts}
+
+
+def _outlined(d, box, rgb, width):
+    """A shaded ellipse in rgb with a darker rim, lit from the top."""
+    d.vertical_shade(box, tint(rgb, 0.2), tint(rgb, -0.15), mask_shape="ellipse")
+    d.ellipse(box, None, outline=opaque(tint(rgb, -0.45)), width=width)
+
+
+def paint_part(d, kind, w, h, rgb, inner=CHEEK):
+    """Draws a skeleton part of `kind` filling a w x h Drawing: "body" (an egg with a paler
+    belly), "head" (a face's ground: cheeks and a paler muzzle), "ear" (with its inside in
+    `inner`), "eye", "mouth" (open, for the mouth bone to stretch), "nose", "beak", "paddle",
+    "gift", or any limb ("arm", "leg", "tail", "wing": a shaded ellipse)."""
+    rim = max(1.5, min(4.0, min(w, h) * 0.05))
+    box = (rim / 2, rim / 2, w - rim / 2, h - rim / 2)
+    if kind == "eye":
+        r = min(w, h / 1.15) / 2 - rim / 2
+        eye(d, w / 2, h / 2, r, look=(0.1, 0.05))
+    elif kind == "mouth":
+        d.ellipse(box, opaque((150, 40, 60)), outline=opaque(INK), width=rim)
+        d.ellipse((w * 0.28, h * 0.5, w * 0.72, h - rim), opaque((255, 120, 140)))
+    elif kind == "nose":
+        d.ellipse(box, opaque(INK))
+        d.ellipse((w * 0.25, h * 0.15, w * 0.5, h * 0.45), (255, 255, 255, 160))
+    elif kind == "beak":
+        d.polygon([(rim, rim), (w - rim, h / 2), (rim, h - rim)], opaque(rgb),
+                  outline=opaque(tint(rgb, -0.4)), width=rim)
+    elif kind == "paddle":
+        d.rounded((w * 0.3, 0, w * 0.7, h * 0.7), w * 0.2, opaque(rgb),
+                  outline=opaque(tint(rgb, -0.4)), width=rim)
+        d.ellipse((0, h * 0.6, w, h), opaque(tint(rgb, 0.1)), outline=opaque(tint(rgb, -0.4)),
+                  width=rim)
+    elif kind == "gift":
+        d.rounded((rim, h * 0.3, w - rim, h - rim), rim * 2, opaque(rgb),
+                  outline=opaque(tint(rgb, -0.4)), width=rim)
+        d.rounded((w * 0.42, h * 0.3, w * 0.58, h - rim), 0, opaque((250, 215, 90)))
+        d.rounded((rim, h * 0.5, w - rim, h * 0.62), 0, opaque((250, 215, 90)))
+        for x0, x1 in ((w * 0.18, w * 0.5), (w * 0.5, w * 0.82)):
+            d.ellipse((x0, h * 0.05, x1, h * 0.36), None, outline=opaque((250, 215, 90)),
+                      width=rim * 1.5)
+    else:
+        _outlined(d, box, rgb, rim)
+        if kind == "body":
+            d.ellipse((w * 0.22, h * 0.3, w * 0.78, h * 0.92), opaque(tint(rgb, 0.55), 220))
+        elif kind == "head":
+            for x in (0.2, 0.8):
+                d.ellipse((w * (x - 0.1), h * 0.55, w * (x + 0.1), h * 0.72), opaque(CHEEK, 150))
+            d.ellipse((w * 0.3, h * 0.5, w * 0.7, h * 0.9), opaque(tint(rgb, 0.5), 200))
+        elif kind == "ear":
+            d.ellipse((w * 0.25, h * 0.18, w * 0.75, h * 0.85), opaque(inner, 220))
+
+
+PART_KINDS = ("body", "head", "ear", "eye", "mouth", "nose", "beak", "paddle", "gift", "arm",
+              "leg", "tail", "wing")
+
+
+def part_kind(name):
+    """The kind a skeleton slot's name draws as: its name without a side ("earLeft" is an
+    ear, "legs" legs)."""
+    for kind in PART_KINDS:
+        if name.lower().startswith(kind):
+            return kind
+    raise KeyError("no drawn part for the slot %r (kinds: %s)" % (name, ", ".join(PART_KINDS)))
+
+
+def skeleton_atlas(parts, inner=CHEEK, ppu=100):
+    """The PartsAtlas of a skeleton's slots: parts are (slot name, rgb, width, height) in
+    skeleton units, each drawn as part_kind(slot name) in its own region named after the
+    slot."""
+    atlas = PartsAtlas(ppu=ppu)
+    for name, rgb, width, height in parts:
+        kind = part_kind(name)
+        atlas.add(name, width, height,
+                  lambda d, w, h, kind=kind, rgb=rgb: paint_part(d, kind, w, h, rgb, inner))
+    return atlas
+
+
+def drawn_slots(parts, palette, inner=CHEEK):
+    """A skeleton's parts, (slot, {slot: {attachment: {"region": colour name, "width", "height",
+    ...}}}) as the generators write them, redrawn: each attachment shows its own drawn part, a
+    region named after its slot, in the palette colour it named. Returns (parts, PartsAtlas)."""
+    drawn, listed = [], []
+    for slot, attachments in parts:
+        name, attachment_name = slot["name"], slot["attachment"]
+        attachment = attachments[name][attachment_name]
+        listed.append((name, palette[attachment["region"]], attachment["width"],
+                       attachment["height"]))
+        drawn.append((slot, {name: {attachment_name: dict(attachment, region=name)}}))
+    return drawn, skeleton_atlas(listed, inner)

@@ -49,8 +49,8 @@ def chalk(kit, element):
         kit.sprite("Board", (16.0, 9.0), "#37474F", (0, 0, 2), order=0),
         kit.sprite("Ledge", (16.0, 2.5), "#8D6E63", (0, -3.6, 1), order=1),
         kit.node("Character", (places[2][0], places[2][1], 0), [], [
-            kit.sprite("Body", (1.4, 1.4), element.colour, (0, 0, 0), order=3, shape="Circle"),
-            kit.text("Symbol", element.symbol, 6, (0, 0, -0.05), "#455A64", order=4),
+            kit.character_sprite("Body", 1.4, element, order=3),
+            kit.character_symbol(element, 1.4, 4),
             parts.tap_area(kit, "Tap", (0, 0, -0.6), (1.6, 1.6), [
                 {"target": kit.ref("", game), "method": "OnCaught"},
                 {"target": animator, "method": "SetTrigger", "string": "Catch"}],
