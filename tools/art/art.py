@@ -253,6 +253,19 @@ class Drawing:
                                          zip(top_rgb, bottom_rgb)) + (255,))
         self.image.paste(shade.resize((w, h)), (0, 0), mask)
 
+    def cylinder(self, points, rgb, light=0.6, dark=0.45):
+        """The polygon filled as a lit cylinder standing up: brightest a third in from its left,
+        darker towards both sides."""
+        w, h = self.image.size
+        shade = Image.new("RGBA", (w, 1))
+        for x in range(w):
+            t = abs((x + 0.5) / w - 0.35) / 0.65
+            shade.putpixel((x, 0), tuple(max(0, min(255, round(
+                c + (255 - c) * light * (1 - t) ** 2 - c * dark * t * t))) for c in rgb) + (255,))
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).polygon(self._s([v for point in points for v in point]), fill=255)
+        self.image.paste(shade.resize((w, h)), (0, 0), mask)
+
     def sphere(self, box, rgb, light=0.45, dark=0.45):
         """A ball in rgb lit from the top left: a radial shade from light to dark."""
         x0, y0, x1, y1 = self._s(box)
