@@ -305,6 +305,29 @@ class Drawing:
         return encode(self.result(), "drawn", what, self.credits)
 
 
+def pale(picture, floor=150):
+    """The picture as a colouring page's pale grey (its lights kept, its darks lifted to
+    `floor`), so that a sprite's colour tints it like paint; its transparency kept."""
+    rgba = picture.convert("RGBA")
+    grey = rgba.convert("L").point(lambda v: round(floor + (255 - floor) * v / 255))
+    out = Image.merge("RGBA", (grey, grey, grey, rgba.getchannel("A")))
+    out.info.update(picture.info)
+    return out
+
+
+def silhouette(picture, rgb, grow=0.05):
+    """The picture's shape in one colour, grown by `grow` of its width on every side (an outline
+    to lay under it)."""
+    from PIL import ImageFilter
+    alpha = picture.convert("RGBA").getchannel("A")
+    radius = max(1, round(picture.width * grow))
+    alpha = alpha.filter(ImageFilter.MaxFilter(2 * radius + 1))
+    out = Image.new("RGBA", picture.size, tuple(rgb) + (255,))
+    out.putalpha(alpha)
+    out.info.update(picture.info)
+    return out
+
+
 def write_bytes(root, path, data):
     full = os.path.join(root, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)

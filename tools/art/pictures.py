@@ -138,6 +138,18 @@ PICTURES = {
 }
 
 
+# Pictures a child paints: also rendered as a colouring page, "<Name>Pale" (pale grey, for the
+# paint's colour to tint) and "<Name>Outline" (its shape in dark grey, a little larger).
+PAINTABLE = ("Duck", "Fish", "Dog", "Ball", "Cat", "Bus")
+
+
+def paintable_assets(name):
+    """The sprite assets of a paintable picture: (its outline, its pale page)."""
+    if name not in PAINTABLE:
+        raise KeyError("picture %r is not in PAINTABLE of tools/art/pictures.py" % name)
+    return {"asset": FOLDER + name + "Outline"}, {"asset": FOLDER + name + "Pale"}
+
+
 def picture_asset(name):
     """The sprite asset of a library picture."""
     if name not in PICTURES:

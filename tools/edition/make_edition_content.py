@@ -66,7 +66,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (node, picture_sprite, pointing_hand, sprite,  # noqa: E402
                                    text, tone, v3, wav_bytes, write_bytes)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
-from pictures import picture_asset  # noqa: E402
+from pictures import paintable_assets, picture_asset  # noqa: E402
 
 NS = "Velmoor.Marwen.Core."
 HOST = "Velmoor.FV.Marwen."
@@ -486,6 +486,7 @@ class Kit:
                                              staticmethod(picture_asset),
                                              staticmethod(picture_image))
     icon_node, pointing_hand = staticmethod(icon_node), staticmethod(pointing_hand)
+    paintable_assets = staticmethod(paintable_assets)
     _modules = {}
 
     @staticmethod

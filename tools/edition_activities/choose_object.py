@@ -135,6 +135,15 @@ def item_picture(kit, name, side=1.9, at=(0, 0.1, 0), order=10, node=None):
     return kit.picture(node or name, ITEM_PICTURES.get(name, name), side, at, order)
 
 
+def paint_page(kit, node, name, outline, side, at=(0, 0.1, 0), order=10, colour="#FFFFFF"):
+    """A picture the child paints, as a colouring page: its dark outline (`outline`) or its pale
+    page, which the sprite's colour tints, `side` units wide."""
+    asset = kit.paintable_assets(ITEM_PICTURES.get(name, name))[0 if outline else 1]
+    return kit.node(node, at, [kit.comp(
+        "Platform.SpriteRenderer", sprite=asset, drawMode="Sliced", size={"x": side, "y": side},
+        color=colour, sortingOrder=order)])
+
+
 def picture(kit, name, colour, shape, word, order=10):
     """An object's picture on a pale disc, with its word below."""
     return [kit.sprite("Shadow", (2.3, 2.3), "#FFFFFF", (0, 0, 0.2), order=order - 2,
