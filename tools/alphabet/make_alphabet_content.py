@@ -155,6 +155,14 @@ def picture_sprite(name, picture, side, position=(0.0, 0.0, 0.0), order=0, layer
     return value
 
 
+def pointing_hand(order, side=1.1, z=0.0, name="Finger", layer=None):
+    """A hint hand, side units wide, whose fingertip is a tenth of its width above its parent's
+    origin (the emoji's fingertip lies 0.09 of its width left of its middle, at its top)."""
+    return picture_sprite(name, "PointingHand", side,
+                          (round(0.094 * side, 3), round(-0.353 * side, 3), z), order,
+                          layer=layer)
+
+
 def text(name, value, size, position=(0.0, 0.0, 0.0), colour="#FFFFFF", order=10):
     return node(name, position, [comp(TEXT, m_text=value, m_fontSize=size,
                                       m_textAlignment="Center", m_fontColor=colour,

@@ -211,6 +211,14 @@ class Drawing:
         flat = self._s([v for point in points for v in point])
         self.draw.line(flat, fill=fill, width=round(width * self.SCALE), joint="curve")
 
+    def arc(self, box, start, end, fill, width):
+        """Part of the ellipse in box, from start to end degrees (clockwise from three o'clock)."""
+        self.draw.arc(self._s(box), start, end, fill=fill, width=round(width * self.SCALE))
+
+    def chord(self, box, start, end, fill):
+        """The ellipse in box cut by the line between its start and end angles (a mouth)."""
+        self.draw.chord(self._s(box), start, end, fill=fill)
+
     def vertical_shade(self, box, top_rgb, bottom_rgb, mask_shape=None, radius=0):
         """Fills box with a top-to-bottom gradient, inside a rounded box (radius) or an ellipse
         (mask_shape="ellipse")."""
@@ -243,6 +251,19 @@ class Drawing:
             t = y / max(1, h - 1)
             shade.putpixel((0, y), tuple(round(a + (b - a) * t) for a, b in
                                          zip(top_rgb, bottom_rgb)) + (255,))
+        self.image.paste(shade.resize((w, h)), (0, 0), mask)
+
+    def cylinder(self, points, rgb, light=0.6, dark=0.45):
+        """The polygon filled as a lit cylinder standing up: brightest a third in from its left,
+        darker towards both sides."""
+        w, h = self.image.size
+        shade = Image.new("RGBA", (w, 1))
+        for x in range(w):
+            t = abs((x + 0.5) / w - 0.35) / 0.65
+            shade.putpixel((x, 0), tuple(max(0, min(255, round(
+                c + (255 - c) * light * (1 - t) ** 2 - c * dark * t * t))) for c in rgb) + (255,))
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).polygon(self._s([v for point in points for v in point]), fill=255)
         self.image.paste(shade.resize((w, h)), (0, 0), mask)
 
     def sphere(self, box, rgb, light=0.45, dark=0.45):
@@ -282,6 +303,29 @@ class Drawing:
 
     def png(self, what):
         return encode(self.result(), "drawn", what, self.credits)
+
+
+def pale(picture, floor=150):
+    """The picture as a colouring page's pale grey (its lights kept, its darks lifted to
+    `floor`), so that a sprite's colour tints it like paint; its transparency kept."""
+    rgba = picture.convert("RGBA")
+    grey = rgba.convert("L").point(lambda v: round(floor + (255 - floor) * v / 255))
+    out = Image.merge("RGBA", (grey, grey, grey, rgba.getchannel("A")))
+    out.info.update(picture.info)
+    return out
+
+
+def silhouette(picture, rgb, grow=0.05):
+    """The picture's shape in one colour, grown by `grow` of its width on every side (an outline
+    to lay under it)."""
+    from PIL import ImageFilter
+    alpha = picture.convert("RGBA").getchannel("A")
+    radius = max(1, round(picture.width * grow))
+    alpha = alpha.filter(ImageFilter.MaxFilter(2 * radius + 1))
+    out = Image.new("RGBA", picture.size, tuple(rgb) + (255,))
+    out.putalpha(alpha)
+    out.info.update(picture.info)
+    return out
 
 
 def write_bytes(root, path, data):

@@ -22,7 +22,8 @@ PICTURES = {
     "Turtle": "\U0001F422", "Frog": "\U0001F438", "Duck": "\U0001F986", "Rabbit": "\U0001F407",
     "Bear": "\U0001F43B", "Panda": "\U0001F43C", "Pig": "\U0001F416", "Cow": "\U0001F404",
     "Horse": "\U0001F40E", "Chick": "\U0001F424", "Bird": "\U0001F426", "Owl": "\U0001F989",
-    "Bee": "\U0001F41D", "Fly": "\U0001FAB0", "Butterfly": "\U0001F98B", "Snail": "\U0001F40C",
+    "Bee": "\U0001F41D", "Ant": "\U0001F41C", "Fly": "\U0001FAB0", "Butterfly": "\U0001F98B",
+    "Snail": "\U0001F40C",
     "Lizard": "\U0001F98E", "Snake": "\U0001F40D", "Whale": "\U0001F433",
     "Dolphin": "\U0001F42C", "Penguin": "\U0001F427", "Mouse": "\U0001F401",
     "Zebra": "\U0001F993", "Fox": "\U0001F98A", "Hedgehog": "\U0001F994", "Unicorn": "\U0001F984",
@@ -42,7 +43,8 @@ PICTURES = {
     "Donut": "\U0001F369", "Pizza": "\U0001F355", "Burger": "\U0001F354",
     "Fries": "\U0001F35F", "Sandwich": "\U0001F96A", "Pancakes": "\U0001F95E",
     "Milk": "\U0001F95B", "Juice": "\U0001F9C3", "Coffee": "\U00002615",
-    "Teapot": "\U0001FAD6", "Honey": "\U0001F36F", "Soup": "\U0001F372",
+    "Teapot": "\U0001FAD6", "Honey": "\U0001F36F", "Salt": "\U0001F9C2",
+    "Oil": "\U0001FAD7", "Soup": "\U0001F372",
     "Salad": "\U0001F957", "Spaghetti": "\U0001F35D", "Plate": "\U0001F37D\uFE0F",
     "Chocolate": "\U0001F36B", "Croissant": "\U0001F950", "FriedEgg": "\U0001F373",
     "Sushi": "\U0001F363", "Hotdog": "\U0001F32D", "Peanut": "\U0001F95C",
@@ -73,7 +75,7 @@ PICTURES = {
     "Tornado": "\U0001F32A\uFE0F", "Thermometer": "\U0001F321\uFE0F", "Magnet": "\U0001F9F2",
     # plants and places
     "Tree": "\U0001F333", "PineTree": "\U0001F332", "PalmTree": "\U0001F334",
-    "Cactus": "\U0001F335", "Flower": "\U0001F33C", "Tulip": "\U0001F337",
+    "Cactus": "\U0001F335", "Flower": "\U0001F33C", "Blossom": "\U0001F338", "Tulip": "\U0001F337",
     "Sunflower": "\U0001F33B", "Rose": "\U0001F339", "Herb": "\U0001F33F",
     "House": "\U0001F3E0", "HouseGarden": "\U0001F3E1", "Castle": "\U0001F3F0",
     "Office": "\U0001F3E2", "School": "\U0001F3EB", "Hospital": "\U0001F3E5",
@@ -95,6 +97,7 @@ PICTURES = {
     "Puzzle": "\U0001F9E9", "Dice": "\U0001F3B2", "Blocks": "\U0001F9F1",
     "Crayon": "\U0001F58D\uFE0F", "Paintbrush": "\U0001F58C\uFE0F", "Palette": "\U0001F3A8",
     "Pencil": "\U0000270F\uFE0F", "Scissors": "\U00002702\uFE0F", "Book": "\U0001F4D6",
+    "Scroll": "\U0001F4DC",
     "Books": "\U0001F4DA", "Crown": "\U0001F451", "Trophy": "\U0001F3C6",
     "Medal": "\U0001F3C5", "Key": "\U0001F511", "Lock": "\U0001F512", "Clock": "\U0001F570\uFE0F",
     "AlarmClock": "\U000023F0", "Hourglass": "\U000023F3", "Lightbulb": "\U0001F4A1",
@@ -133,6 +136,18 @@ PICTURES = {
     "Builder": "\U0001F477", "Singer": "\U0001F9D1\u200D\U0001F3A4", "Robot": "\U0001F916",
     "Alien": "\U0001F47D", "Ghost": "\U0001F47B", "Clown": "\U0001F921",
 }
+
+
+# Pictures a child paints: also rendered as a colouring page, "<Name>Pale" (pale grey, for the
+# paint's colour to tint) and "<Name>Outline" (its shape in dark grey, a little larger).
+PAINTABLE = ("Duck", "Fish", "Dog", "Ball", "Cat", "Bus")
+
+
+def paintable_assets(name):
+    """The sprite assets of a paintable picture: (its outline, its pale page)."""
+    if name not in PAINTABLE:
+        raise KeyError("picture %r is not in PAINTABLE of tools/art/pictures.py" % name)
+    return {"asset": FOLDER + name + "Outline"}, {"asset": FOLDER + name + "Pale"}
 
 
 def picture_asset(name):

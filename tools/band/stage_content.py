@@ -315,9 +315,10 @@ def instrument_icon(kit):
     ])
 
 
-def mark(kit, name, text, rgb):
-    return kit.ui(name, kit.rect((70, 70), (50, 50)), [kit.image(kit.color(*rgb), raycast=False)], [
-        kit.ui("Label", kit.stretch(), [kit.label(text, 50)])])
+def mark(kit, name, picture):
+    """A step's mark: a picture of the shared library (a check or a cross)."""
+    return kit.ui(name, kit.rect((70, 70), (50, 50)), [], [
+        kit.ui("Label", kit.stretch(), [kit.picture_image(picture)])])
 
 
 def screen(kit):
@@ -415,10 +416,11 @@ def content_documents(kit, locations):
         PANEL_PATH + "InstrumentIcon.prefab": instrument_icon(kit),
         PANEL_PATH + "Connector.prefab": kit.ui("Connector", kit.rect((40, 16)), [
             kit.image(kit.color(0.95, 0.95, 0.95), raycast=False)]),
-        PANEL_PATH + "CorrectMark.prefab": mark(kit, "CorrectMark", "+", (0.2, 0.7, 0.3)),
-        PANEL_PATH + "ErrorMark.prefab": mark(kit, "ErrorMark", "x", (0.85, 0.2, 0.2)),
+        PANEL_PATH + "CorrectMark.prefab": mark(kit, "CorrectMark", "CheckMark"),
+        PANEL_PATH + "ErrorMark.prefab": mark(kit, "ErrorMark", "CrossMark"),
         PANEL_PATH + "Award.prefab": kit.ui("Award", kit.rect((90, 90)), [
             kit.image(kit.color(1.0, 0.85, 0.2), raycast=False)], [
-            kit.ui("Note", kit.stretch(), [kit.label("*", 70, kit.color(0.5, 0.3, 0))])]),
+            kit.ui("Note", kit.rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+                   [kit.picture_image("Note")])]),
         PANEL_PATH + "LevelPopup.controller": controller_file(level_popup_controller()),
     }

@@ -24,8 +24,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect,  # noqa: E402
-                                ref, stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image,  # noqa: E402
+                                label, picture_image, rect, ref, stretch, ui, write)
 from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, wav_bytes,  # noqa: E402
@@ -230,6 +230,7 @@ class Kit:
     effect = staticmethod(effect)
     tone, wav_bytes = staticmethod(tone), staticmethod(wav_bytes)
     node, sprite, v3 = staticmethod(node), staticmethod(sprite), staticmethod(v3)
+    icon_node = staticmethod(icon_node)
     ui, rect, stretch, comp = staticmethod(ui), staticmethod(rect), staticmethod(stretch), \
         staticmethod(comp)
     image, label, button, call, ref, color = staticmethod(image), staticmethod(label), \
@@ -485,9 +486,8 @@ def screen():
     root = ref("", view_type)
     mentor = ui("MentorPanel", rect((300, 300), (-1120, 200), (0, 0)), [], [
         ui("Mentor", rect((220, 220), (0, 0)), [
-            image(color(0.96, 0.6, 0.3), raycast=False),
-            comp("Velmoor.App.BubbleMentorController", _autoHide=True)], [
-            ui("Face", rect((120, 60), (0, 20)), [label("^_^", 48, color(0.3, 0.15, 0.1))])]),
+            picture_image("Cook"),
+            comp("Velmoor.App.BubbleMentorController", _autoHide=True)]),
         ui("TipBubble", rect((240, 200), (260, 110)), [image(color(1, 1, 1), raycast=False)], [
             ui("TipContainer", rect((160, 160), (0, 0)))])])
     exit_button = button("ExitButton", rect((130, 130), (100, -100), (0, 1)),

@@ -41,11 +41,12 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image, label,  # noqa: E402
+                                rect, ref, stretch, ui, write)
 from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (SOUND, tone, write_bytes, write_speech)  # noqa: E402
+from make_alphabet_content import (SOUND, picture_sprite, pointing_hand, tone,  # noqa: E402
+                                   write_bytes, write_speech)
 sys.path.insert(0, os.path.join(HERE, "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
@@ -572,6 +573,9 @@ class Kit:
                                                staticmethod(image), staticmethod(label))
     rect, ref, stretch, ui = staticmethod(rect), staticmethod(ref), staticmethod(stretch), \
         staticmethod(ui)
+    # Pictures of things (tools/art/pictures.py), interface icons and the hint hand.
+    picture, icon_node = staticmethod(picture_sprite), staticmethod(icon_node)
+    pointing_hand = staticmethod(pointing_hand)
     _modules = {}
 
     @staticmethod

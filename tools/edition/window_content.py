@@ -13,7 +13,6 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 
 import math
 
-from make_alphabet_content import png
 from make_shell_content import BUTTON_FACE, back_key, icon_child, icon_node
 
 INFORMER = "Velmoor.Marwen.Core."
@@ -352,10 +351,12 @@ def balloon(kit, section):
                  VideoIcon=kit.ref(root + "VideoIcon"),
                  Renderers=renderers)], [
         circle(kit, "Glow", 2.3, "#FFF3B0", (0.0, 0.9, 0.0), order=9, active=False),
-    ] + [circle(kit, name, 1.9, colour, (0.0, 0.9, 0.0), order=10, active=name == "BodyGrey")
+    ] + [kit.module("art_content").thing(kit, "BalloonEnvelope", (2.0, 2.0), (0.0, 0.75, 0.0),
+                                         order=10, colour=colour, node=name,
+                                         active=name == "BodyGrey")
          for name, colour in bodies] + [
-        panel(kit, "Basket", (0.8, 0.5), "#A0522D", (0.0, -0.85, 0.0), order=11),
-        panel(kit, "Scroll", (0.35, 0.7), "#F5E6C8", (0.9, -0.9, 0.0), order=12, active=False),
+        kit.picture("Basket", "Basket", 0.9, (0.0, -0.8, 0.0), order=11),
+        kit.picture("Scroll", "Scroll", 0.7, (0.9, -0.9, 0.0), order=12, active=False),
         kit.node("Stars", (0.0, 1.45, 0.0), [], stars),
         kit.text("Title", "", 9, (0.0, 0.8, 0.0), "#FFFFFF", order=15),
         kit.node("LockedIcon", (0.0, 0.9, 0.0), [], [
@@ -370,19 +371,17 @@ def balloon(kit, section):
 
 
 def heroes(kit, section):
-    def hero(name, x, colour):
+    def hero(name, x, character):
         return kit.node(name, (x, 0.0, 0.0), [], [
-            circle(kit, "Head", 0.7, colour, (0.0, 0.55, 0.0), order=31),
-            panel(kit, "Torso", (0.6, 0.7), colour, (0.0, -0.05, 0.0), order=30),
-            circle(kit, "Eye", 0.14, "#2D3142", (0.12, 0.6, 0.0), order=32)])
+            kit.module("art_content").character(kit, character, 1.5, (0.0, 0.2, 0.0), order=30)])
     return kit.node("Heroes", (0.0, -2.9, 0.0), [
         kit.comp("Platform.Animator", controller=kit.asset(
             section_file(section, "Animations/MarwenHeroes.controller"), section.bundle))], [
         kit.node("Face", (0.0, 0.0, 0.0), [], [
             kit.node("Body", (0.0, 0.0, 0.0), [], [
-                hero("Left", -0.45, "#F2994A"), hero("Right", 0.45, "#9B51E0"),
-                panel(kit, "Scroll", (0.3, 0.55), "#F5E6C8", (0.85, -0.1, 0.0), order=33,
-                      active=False)])])])
+                hero("Left", -0.5, "Sunny"), hero("Right", 0.5, "Lumo"),
+                kit.picture("Scroll", "Scroll", 0.6, (0.95, -0.1, 0.0), order=33,
+                            active=False)])])])
 
 
 def scenery(kit, count):
@@ -417,20 +416,9 @@ def level_map(kit, section):
 
 # ---- the result view ----------------------------------------------------------------------------
 
-def mascot_png():
-    size = 64
-
-    def pixel(x, y):
-        dx, dy = (x + 0.5 - size / 2) / (size / 2 - 2), (y + 0.5 - size / 2) / (size / 2 - 2)
-        if dx * dx + dy * dy > 1:
-            return (0, 0, 0, 0)
-        for ex in (-0.35, 0.35):
-            if (dx - ex) ** 2 + (dy + 0.2) ** 2 < 0.02:
-                return (40, 40, 60, 255)
-        if abs(dy - 0.35) < 0.06 and abs(dx) < 0.35:
-            return (200, 70, 70, 255)
-        return (242, 153, 74, 255)
-    return png(size, size, pixel)
+def mascot_png(kit):
+    """The result view's mascot: Lumo, on the square page its skeleton shows whole."""
+    return kit.module("art_content").png(kit.module("art_content").MASCOT, 160, 160)
 
 
 def mascot():
@@ -501,7 +489,7 @@ def section_documents(kit, section):
         folder + "Animations/MarwenBalloon.controller": balloon_controller(),
         folder + "Animations/MarwenHeroes.controller": heroes_controller(),
         folder + "UI/MarwenMascot.json": mascot(),
-        folder + "UI/MarwenMascot.png": mascot_png(),
+        folder + "UI/MarwenMascot.png": mascot_png(kit),
         folder + "Sounds/Win.wav": chime(kit, 0.6, 523, 0.5),
         folder + "Sounds/Lose.wav": chime(kit, 0.6, 392, -0.3),
     }

@@ -381,9 +381,9 @@ def location(kit):
             kit.comp(proxy), kit.comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 7.6})],
             layer="UI"),
         world_button(kit, "SlideUp", "Circle", (1.0, 1.0), (0.35, 0.55, 0.9), 25, (7.0, 4.3, 0),
-                     "^"),
+                     None, icon="Up"),
         world_button(kit, "SlideDown", "Circle", (1.0, 1.0), (0.35, 0.55, 0.9), 25,
-                     (7.0, -4.3, 0), "v"),
+                     (7.0, -4.3, 0), None, icon="Down"),
         # The sets show between the slide buttons; the pencils of the other sets lie a view
         # height away, outside it.
         kit.node("PencilRoot", (0, 0, 0), [], [pencil_template(kit)])])
@@ -409,11 +409,11 @@ def location(kit):
             kit.comp(proxy), kit.comp("Platform.BoxCollider2D", size={"x": side, "y": side})],
             layer="UI"),
         back_key(world_button(kit, "CloseButton", "Circle", (1.3, 1.3), (0.92, 0.34, 0.34), 25,
-                     (-7.8, 4.0, 0), "x")),
+                              (-7.8, 4.0, 0), None, icon="Close")),
         world_button(kit, "EraserButton", "Circle", (1.3, 1.3), (0.98, 0.72, 0.78), 25,
-                     (-7.8, 1.0, 0), "E"),
+                     (-7.8, 1.0, 0), None, icon="Eraser"),
         world_button(kit, "TakePhotoButton", "Circle", (1.5, 1.5), (0.3, 0.7, 0.5), 25,
-                     (-7.8, -2.0, 0), "[o]", extra=[kit.comp(
+                     (-7.8, -2.0, 0), None, icon="Camera", extra=[kit.comp(
                          "Platform.Animator", controller=kit.asset(HINT_CONTROLLER_PATH, BUNDLE))]),
         panel,
         particles(kit, "Burst", ((1.0, 0.9, 0.4), (1.0, 1.0, 1.0)), 60, 0.6, 0.25, 1.0),

@@ -30,8 +30,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image,  # noqa: E402
+                                label, picture_image, rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_shell_content import back_key  # noqa: E402
 from make_alphabet_content import (SOUND, clip_doc, curve, node, picture_sprite,  # noqa: E402
@@ -164,6 +164,7 @@ class Kit:
                                            staticmethod(text))
     tone, trigger_state, v3 = staticmethod(tone), staticmethod(trigger_state), staticmethod(v3)
     picture, picture_asset = staticmethod(picture_sprite), staticmethod(picture_asset)
+    picture_image, icon_node = staticmethod(picture_image), staticmethod(icon_node)
 
 
 def modules():

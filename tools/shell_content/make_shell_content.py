@@ -82,7 +82,8 @@ ICONS = {
     "Download": "download", "Look": "visibility", "Undo": "undo", "Launch": "rocket_launch",
     "Quests": "emoji_events", "Customize": "checkroom", "Rotate": "rotate_right",
     "Redo": "redo", "PreviousTrack": "skip_previous", "NextTrack": "skip_next",
-    "Video": "smart_display",
+    "Video": "smart_display", "Up": "expand_less", "Down": "expand_more",
+    "Camera": "photo_camera",
 }
 # Icons with no Material glyph a child knows, drawn here in their own colours.
 DRAWN_ICONS = ("Eraser",)
