@@ -24,6 +24,10 @@ from make_shell_content import (ROOT, button, call, color, comp, image, label, r
 from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from pictures import picture_asset  # noqa: E402  (the shared picture library)
+from pictures import PICTURES as LIBRARY  # noqa: E402
+import art  # noqa: E402
 
 NS = "Velmoor.App.Alphabet."
 BUNDLE = "alphabet-content"
@@ -127,11 +131,36 @@ def node(name, position=(0.0, 0.0, 0.0), components=(), children=(), scale=None,
 
 
 def sprite(name, size, colour, position=(0.0, 0.0, 0.0), order=0, shape="Panel", layer=None,
-           active=True):
-    return node(name, position, [comp("Platform.SpriteRenderer",
-                                      sprite={"asset": "Sampler/" + shape}, drawMode="Sliced",
+           active=True, picture=None):
+    """A drawn shape of `size` in `colour`; with `picture` (a name of tools/art/pictures.py) that
+    picture instead, square within `size` and untinted unless `colour` is not white."""
+    asset = {"asset": "Sampler/" + shape}
+    if picture is not None:
+        asset = picture_asset(picture)
+        side = min(size)
+        size = (side, side)
+    return node(name, position, [comp("Platform.SpriteRenderer", sprite=asset, drawMode="Sliced",
                                       size={"x": size[0], "y": size[1]}, color=colour,
                                       sortingOrder=order)], layer=layer, active=active)
+
+
+def picture_sprite(name, picture, side, position=(0.0, 0.0, 0.0), order=0, layer=None,
+                   active=True, flip=False):
+    """A library picture, side units wide, in its own colours; `flip` mirrors it (the emoji
+    look left)."""
+    value = sprite(name, (side, side), "#FFFFFF", position, order, layer=layer, active=active,
+                   picture=picture)
+    if flip:
+        value["components"][0]["fields"]["flipX"] = True
+    return value
+
+
+def pointing_hand(order, side=1.1, z=0.0, name="Finger", layer=None):
+    """A hint hand, side units wide, whose fingertip is a tenth of its width above its parent's
+    origin (the emoji's fingertip lies 0.09 of its width left of its middle, at its top)."""
+    return picture_sprite(name, "PointingHand", side,
+                          (round(0.094 * side, 3), round(-0.353 * side, 3), z), order,
+                          layer=layer)
 
 
 def text(name, value, size, position=(0.0, 0.0, 0.0), colour="#FFFFFF", order=10):
@@ -207,7 +236,8 @@ def descriptor():
             "_additionalContentBundleNames": [header_bundle(letter) for letter, _, _ in LETTERS],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonAlphabet.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2D9CDB",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Alphabet"},
+                           "BackgroundColor": "#2D9CDB",
                            "BookmarkItems": [{"Text": "Al"}]},
             "_alphabetGeneralConfig": {
                 # The descriptor is a built-in resource, so its material is one too.
@@ -374,9 +404,9 @@ def view():
         ui("MouseCatcher", stretch(), [image(color(1, 1, 1, 0.0)), comp("Platform.EventTrigger")]),
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         button("ResetButton", rect((220, 220), (-170, -170), (1, 1)), color(0.3, 0.7, 0.4),
-               text="R", text_size=110),
+               icon="Replay"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
     ]), "BackButton"))
@@ -397,7 +427,7 @@ def background():
     write_common("Prefabs/Background.prefab", node("Background", (0, 0, 5), [], [
         sprite("Sky", (40, 14), "#CDEBFF", (0, 1.5, 0), order=-100),
         sprite("Grass", (40, 4), "#8FD18F", (0, -4.2, 0), order=-99),
-        sprite("Sun", (2.2, 2.2), "#F2C94C", (6.5, 3.6, 0), order=-98, shape="Circle"),
+        sprite("Sun", (2.4, 2.4), "#FFFFFF", (6.5, 3.6, 0), order=-98, picture="SunFace"),
     ]))
 
 
@@ -781,44 +811,14 @@ def common_config():
 
 # ---- the level bundles --------------------------------------------------------------------------
 
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+# The letters' objects as pictures of the shared library; drawn 2.6 units wide (about 190
+# pixels).
+OBJECT_PICTURES = {"apple": "Apple", "ball": "Ball", "bear": "Bear", "cat": "CatFace",
+                   "car": "Car", "cup": "Cup"}
 
 
-def box(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-# Each picture as (colour, test) layers painted in order on a 96-pixel square, y down.
-PICTURES = {
-    "apple": [((220, 50, 50), circle(48, 56, 34)), ((110, 70, 40), box(45, 8, 51, 26)),
-              ((60, 170, 70), circle(62, 16, 9))],
-    "ball": [((47, 128, 237), circle(48, 48, 40)), ((255, 255, 255), box(8, 40, 88, 56)),
-             ((242, 201, 76), circle(48, 48, 10))],
-    "bear": [((140, 90, 50), circle(24, 22, 12)), ((140, 90, 50), circle(72, 22, 12)),
-             ((160, 105, 60), circle(48, 54, 36)), ((230, 200, 160), circle(48, 66, 14)),
-             ((30, 30, 30), circle(36, 46, 4)), ((30, 30, 30), circle(60, 46, 4))],
-    "cat": [((240, 160, 60), circle(48, 56, 34)), ((240, 160, 60), box(18, 14, 34, 36)),
-            ((240, 160, 60), box(62, 14, 78, 36)), ((40, 40, 40), circle(36, 50, 4)),
-            ((40, 40, 40), circle(60, 50, 4))],
-    "car": [((235, 87, 87), box(8, 40, 88, 70)), ((235, 87, 87), box(26, 20, 70, 44)),
-            ((180, 220, 255), box(32, 26, 64, 40)), ((40, 40, 40), circle(26, 74, 11)),
-            ((40, 40, 40), circle(70, 74, 11))],
-    "cup": [((111, 207, 151), box(20, 24, 66, 80)), ((111, 207, 151), circle(72, 50, 14)),
-            ((255, 255, 255), circle(72, 50, 7)), ((255, 255, 255), box(24, 28, 62, 34))],
-}
-
-
-def picture_png(name, size=96):
-    layers = PICTURES[name]
-
-    def pixel(x, y):
-        found = (0, 0, 0, 0)
-        for rgb, inside in layers:
-            if inside(x + 0.5, y + 0.5):
-                found = rgb + (255,)
-        return found
-    return png(size, size, pixel)
+def picture_png(name, size=192):
+    return art.emoji(LIBRARY[OBJECT_PICTURES[name]], size)
 
 
 def object_skeleton(letter, picture):

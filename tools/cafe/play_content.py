@@ -13,8 +13,14 @@ second run writes the same bytes."""
 
 import json
 import math
+import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import characters  # noqa: E402
+from pictures import picture_asset  # noqa: E402
 
 NS = "Velmoor.Cafe."
 FOLDER = "Cafe/"
@@ -179,20 +185,14 @@ def guest_fields(kit, name):
 
 # ---- the guests ----------------------------------------------------------------------------------
 
-# The skeletons' one atlas page: a row of filled ellipses, one per colour, each a region.
-PALETTE = [("white", (250, 250, 245)), ("black", (40, 40, 48)), ("pink", (246, 170, 180)),
-           ("brown", (139, 94, 60)), ("orange", (242, 153, 74)), ("red", (214, 69, 65))]
-CELL = 32
-PALETTE_PATH = FOLDER + "Skeletons/CafePalette.png"
+# The colours the guests' parts are drawn in (tools/art/characters.py draws each part into the
+# guest's own atlas page, "Skeletons/<Name>.png").
+PALETTE = {"white": (250, 250, 245), "black": (40, 40, 48), "pink": (246, 170, 180),
+           "brown": (139, 94, 60), "orange": (242, 153, 74), "red": (214, 69, 65)}
 
 
-def palette_png():
-    def pixel(x, y):
-        colour = PALETTE[x // CELL][1]
-        dx = (x % CELL + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        dy = (y + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        return colour + (255,) if dx * dx + dy * dy <= 1.0 else (0, 0, 0, 0)
-    return png(CELL * len(PALETTE), CELL, pixel)
+def atlas_path(name):
+    return FOLDER + "Skeletons/%s.png" % name
 
 
 def part(name, bone, region, width, height, x=0.0, y=0.0):
@@ -220,25 +220,30 @@ def merged(*timelines):
     return bones
 
 
-def guest_skeleton(body, accent):
-    """A round guest: body, head with two ears, eyes and a mouth bone that opens, arms that wave
-    and clap."""
-    count = len(PALETTE)
-    regions = {n: [i / count, 0.0, (i + 1) / count, 1.0] for i, (n, _) in enumerate(PALETTE)}
+def guest_parts(body, accent):
+    """A round guest's drawn parts: body, head with two ears (their inside in the accent), eyes,
+    a mouth that opens, arms. Returns (parts, PartsAtlas)."""
+    parts = [part("body", "body", body, 2.0, 2.2),
+             part("armLeft", "armLeft", body, 0.5, 1.1, -0.1, -0.3),
+             part("armRight", "armRight", body, 0.5, 1.1, 0.1, -0.3),
+             part("earLeft", "head", body, 0.45, 0.9, -0.5, 0.85),
+             part("earRight", "head", body, 0.45, 0.9, 0.5, 0.85),
+             part("head", "head", body, 1.8, 1.5),
+             part("eyeLeft", "head", "black", 0.25, 0.3, -0.35, 0.15),
+             part("eyeRight", "head", "black", 0.25, 0.3, 0.35, 0.15),
+             part("mouth", "mouth", "red", 0.5, 0.25)]
+    return characters.drawn_slots(parts, PALETTE, inner=PALETTE[accent])
+
+
+def guest_skeleton(name, body, accent):
+    """A round guest whose mouth bone opens and whose arms wave and clap, drawn on its own atlas
+    page."""
+    parts, atlas = guest_parts(body, accent)
     bones = [{"name": "root"}, {"name": "body", "parent": "root"},
              {"name": "head", "parent": "body", "y": 1.6},
              {"name": "mouth", "parent": "head", "y": -0.35},
              {"name": "armLeft", "parent": "body", "x": -0.9, "y": 0.4},
              {"name": "armRight", "parent": "body", "x": 0.9, "y": 0.4}]
-    parts = [part("body", "body", body, 2.0, 2.2),
-             part("armLeft", "armLeft", body, 0.5, 1.1, -0.1, -0.3),
-             part("armRight", "armRight", body, 0.5, 1.1, 0.1, -0.3),
-             part("earLeft", "head", accent, 0.45, 0.9, -0.5, 0.85),
-             part("earRight", "head", accent, 0.45, 0.9, 0.5, 0.85),
-             part("head", "head", body, 1.8, 1.5),
-             part("eyeLeft", "head", "black", 0.25, 0.3, -0.35, 0.15),
-             part("eyeRight", "head", "black", 0.25, 0.3, 0.35, 0.15),
-             part("mouth", "mouth", "red", 0.5, 0.25)]
     slots, attachments = [], {}
     for slot, attachment in parts:
         slots.append(slot)
@@ -280,7 +285,8 @@ def guest_skeleton(body, accent):
     ]
     return {"bones": bones, "slots": slots,
             "skins": [{"name": "default", "attachments": attachments}],
-            "atlas": [{"texture": "CafePalette.png", "regions": regions}],
+            "atlas": [{"texture": os.path.basename(atlas_path(name)),
+                       "regions": atlas.regions()}],
             "animations": animations}
 
 
@@ -323,7 +329,8 @@ def guest_controller(name):
     """A trigger per animation, the state playing it once and going back to "Idle"; the mouth
     stays open while the bool "IsMouthOpen" holds; "Boring" reads the integer "Action"; the float
     "dirty" is the dirt on the mouth, shown by a layer of its own."""
-    lengths = {a["name"]: a["duration"] for a in guest_skeleton("white", "pink")["animations"]}
+    lengths = {a["name"]: a["duration"]
+               for a in guest_skeleton(name, "white", "pink")["animations"]}
 
     def clip(state, wrap="Once"):
         events = []
@@ -523,17 +530,17 @@ def belt(kit):
 
 def pot(kit):
     return kit.node("Pot", POT, [
-        kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                 size={"x": 2.6, "y": 1.9}, color="#90A4AE", sortingOrder=ORDER_POT_BODY),
+        kit.comp("Platform.SpriteRenderer", sprite=picture_asset("Pot"), drawMode="Sliced",
+                 size={"x": 2.8, "y": 2.8}, color="#FFFFFF", sortingOrder=ORDER_POT_BODY),
         kit.comp("Platform.CircleCollider2D", radius=1.2, isTrigger=True),
         animator(kit, "Pot")], [
-        kit.sprite("Rim", (2.8, 0.35), "#607D8B", (0, 0.85, 0), order=ORDER_POT + 1),
         kit.node("PotButton", (0, -1.3, 0), [
             kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
                      drawMode="Sliced", size={"x": 0.9, "y": 0.9}, color="#43A047",
                      sortingOrder=ORDER_POT + 5),
             kit.comp("Platform.CircleCollider2D", radius=0.5),
-            clickable(kit, kit.ref("", NS + "CookingMiniGameCafeInformer"), "CommandCook")],
+            clickable(kit, kit.ref("", NS + "CookingMiniGameCafeInformer"), "CommandCook")], [
+            kit.icon_node("Check", 0.6, (0, 0, -0.01), order=ORDER_POT + 6)],
             active=False),
     ])
 
@@ -550,11 +557,11 @@ def healthfulness_scale(kit):
         kit.node("HappyTarget", (0, 2.9, 0)), kit.node("SadTarget", (0, -2.9, 0))])
 
 
-def spice(kit, name, x, colour):
+def spice(kit, name, x):
     """A shaker beside the pot: it works over the pot (its working area is the pot's circle)."""
     return kit.node(name, (x, -1.0, 0), [
-        kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
-                 size={"x": 0.6, "y": 1.1}, color=colour, sortingOrder=ORDER_POT + 3),
+        kit.comp("Platform.SpriteRenderer", sprite=picture_asset(name), drawMode="Sliced",
+                 size={"x": 1.3, "y": 1.3}, color="#FFFFFF", sortingOrder=ORDER_POT + 3),
         kit.comp("Platform.BoxCollider2D", size={"x": 0.7, "y": 1.2}),
         animator(kit, "Spice"),
         kit.comp(NS + "CafeSpice", _dragPoint=kit.ref(name + "/Center"),
@@ -586,7 +593,8 @@ def stand(kit, index, x):
         kit.node("Meal", (0, 0.1, 0)),
         kit.node("Icon", (0, 0.1, 0), [kit.comp("Platform.SpriteRenderer", drawMode="Simple",
                                                  sortingOrder=ORDER_POT + 1)], scale=(1.2, 1.2)),
-        kit.sprite("Lock", (0.6, 0.7), "#616161", (0.6, -0.4, 0), order=ORDER_POT + 2),
+        kit.icon_node("Lock", 0.6, (0.6, -0.4, 0), order=ORDER_POT + 2, tint="#616161",
+                      node="Lock"),
     ])
 
 
@@ -657,8 +665,8 @@ def cooking_view(kit):
         clickable(kit, view, "OnCharachterClicked")])
     return kit.node("CookingView", (0, 0, 0), [informer], backgrounds + [guest_tap,
         kit.sprite("Counter", (20, 3.5), "#A1887F", (0, -3.3, 0), order=ORDER_BACK + 1),
-        menu, healthfulness_scale(kit), pot(kit), spice(kit, "Oil", -3.0, "#FBC02D"),
-        spice(kit, "Salt", 1.4, "#ECEFF1")] + belt(kit) + [
+        menu, healthfulness_scale(kit), pot(kit), spice(kit, "Oil", -3.0),
+        spice(kit, "Salt", 1.4)] + belt(kit) + [
         kit.node("PlatePosition", PLATE),
         kit.node("MealBase", (PLATE[0], PLATE[1] - 0.3, 0.2), [
             kit.comp("Platform.MeshRenderer", sortingOrder=ORDER_POT - 1)], active=False),
@@ -845,13 +853,14 @@ for _usage, _colour in USAGE_COLOURS.items():
 
 def documents(kit):
     """Path inside the content bundle → document (dict) or file bytes."""
-    result = {COOKING_VIEW_PATH: cooking_view(kit), FEEDING_VIEW_PATH: feeding_view(kit),
-              PALETTE_PATH: palette_png()}
+    result = {COOKING_VIEW_PATH: cooking_view(kit), FEEDING_VIEW_PATH: feeding_view(kit)}
     result.update(PICTURES)
     for name, (body, accent) in GUESTS.items():
         result[guest_path(name)] = guest(kit, name)
         # Skeleton data keeps its own extension: bytes, not a document.
-        result[FOLDER + "Skeletons/%s.json" % name] = controller_file(guest_skeleton(body, accent))
+        result[FOLDER + "Skeletons/%s.json" % name] = controller_file(
+            guest_skeleton(name, body, accent))
+        result[atlas_path(name)] = guest_parts(body, accent)[1].png("cafe guest " + name)
         result[FOLDER + "Animations/Guest%s.controller" % name] = controller_file(guest_controller(name))
     for name, settings in CONTROLLERS.items():
         result[ANIMATORS + name + ".controller"] = animator_file(name, **settings)

@@ -288,7 +288,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCityLife.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#BB6BD9",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/CityLife"},
+                           "BackgroundColor": "#BB6BD9",
                            "BookmarkItems": [{"Text": "Ci"}]}}})
 
 

@@ -306,10 +306,9 @@ def screen_view(kit):
                  _tutorHandTemplate=kit.ref("Templates/Hand"))], [
         panel,
         kit.button("ExitButton", kit.rect((130, 130), (100, -100), (0, 1)), c(0.92, 0.35, 0.3),
-                   on_click=kit.call(root, "OnExitButtonClicked"), text="x", text_size=64),
+                   on_click=kit.call(root, "OnExitButtonClicked"), icon="Close"),
         kit.button("BackButton", kit.rect((130, 130), (100, -100), (0, 1)), c(0.3, 0.6, 0.92),
-                   on_click=kit.call(root, "OnExitToCityButtonClicked"), text="<",
-                   text_size=64),
+                   on_click=kit.call(root, "OnExitToCityButtonClicked"), icon="Back"),
         # Cloned into the panel's row and over its buttons; never shown themselves.
         kit.ui("Templates", kit.stretch(), [], [
             panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),

@@ -21,6 +21,24 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png, write_ogg  # noqa: E402,F401
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import box, ellipse, picture_png  # noqa: E402,F401  (drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from art import emoji  # noqa: E402
+from pictures import PICTURES as LIBRARY  # noqa: E402
+
+# The lessons' pictures of things, from the shared library (tools/art) in place of their drawn
+# shapes; glows, outlines, marks and coloured counters keep their shapes.
+LESSON_PICTURES = {"Monkey": "Monkey", "Turtle": "Turtle", "Apple": "Apple", "Parrot": "Parrot",
+                   "Gull": "Bird", "Fly": "Fly", "Flower": "Flower", "Basket": "Basket",
+                   "Box": "Package", "Bricks": "Bricks", "Star": "Star", "Banana": "Banana"}
+
+
+def thing_png(name, shapes, width=64, height=64):
+    """A lesson picture by its name: the library's picture of the thing when it has one (drawn
+    at least 128 pixels wide: the shapes' small sizes would blur it), the shapes otherwise."""
+    if name in LESSON_PICTURES:
+        scale = max(1, 128 // max(width, height))
+        return emoji(LIBRARY[LESSON_PICTURES[name]], width * scale, height * scale)
+    return picture_png(width, height, shapes)
 
 NS = "Velmoor.App.Classroom."
 SOUND = "Quarn.Sound.AudioClipSound"

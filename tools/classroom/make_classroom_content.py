@@ -46,7 +46,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            ellipse, fv_asset, fv_reference, image, label, main_asset,
                            main_reference, melody, mossel, node, picture,
                            picture_node, picture_png, png, rect, ref, reference, sound_asset,
-                           sprite, stretch, text, text_mesh, tone, trigger_state, ui, v3,
+                           sprite, stretch, text, text_mesh, thing_png, tone, trigger_state, ui, v3,
                            world_camera, world_hand, write, write_bytes_in, write_document_in,
                            write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
@@ -54,6 +54,8 @@ from video_player_view import player_view  # noqa: E402
 from make_shell_content import back_key  # noqa: E402
 import number_lessons  # noqa: E402
 import placement_lessons  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
 
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
@@ -572,7 +574,8 @@ def descriptor():
             "_additionalContentBundleNames": [MAIN_FV],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Classroom"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Cl"}]},
             "_resetProgressIcon": {"asset": "Sampler/Tile"},
             "LevelView": main_reference("UI/ClassroomLevelView.prefab"),
@@ -733,7 +736,7 @@ def rewind_effect():
         ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
         ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
                                                                   raycast=False)],
-           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+           [icon_child("Replay")])]))
     return fv_asset("RewindEffect.prefab")
 
 
@@ -916,12 +919,12 @@ def level_view():
     target = ref("", view)
     controls = "Controls/"
 
-    def control(name, rect_values, fill, method, text, extra=(), children=()):
+    def control(name, rect_values, fill, method, text=None, extra=(), children=(), icon=None):
         return button(name, rect_values, fill, on_click=call(target, method), text=text,
-                      text_size=110, extra=extra, children=children)
+                      text_size=110, extra=extra, children=children, icon=icon)
     accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
                      "OnAcceptButtonPressedHandler", None, children=[
-                         ui("Normal", stretch(), [label("OK", 130)]),
+                         icon_child("Check", node="Normal"),
                          ui("Glow", rect((480, 480)), [image(color(1, 0.95, 0.4, 0.6),
                                                              raycast=False)], active=False)])
     faq_popup = group("FaqPopup", stretch(), [
@@ -977,20 +980,20 @@ def level_view():
         bubble(),
         group("Controls", stretch(), [
             control("ExitButton", rect((220, 220), (170, -170), (0, 1)), RED,
-                    "OnBackButtonPressedHandler", "<"),
+                    "OnBackButtonPressedHandler", icon="Back"),
             control("FaqButton", rect((220, 220), (-170, -170), (1, 1)), BLUE,
-                    "OnFAQButtonPressedHandler", "?"),
+                    "OnFAQButtonPressedHandler", icon="Help"),
             accept,
             control("RestartButton", rect((260, 260), (-800, 230), (1, 0)), YELLOW,
-                    "OnRestartButtonPressedHandler", "R"),
+                    "OnRestartButtonPressedHandler", icon="Replay"),
             control("PassButton", rect((220, 220), (-420, -170), (1, 1)), GREY,
-                    "OnPassButtonPressedHandler", ">>"),
+                    "OnPassButtonPressedHandler", icon="Skip"),
             control("FailButton", rect((220, 220), (-680, -170), (1, 1)), RED,
-                    "OnPassButtonPressedHandler", "X"),
+                    "OnPassButtonPressedHandler", icon="Close"),
             control("VideoButton", rect((260, 260), (230, 230), (0, 0)), BLUE,
-                    "OnPlayTutorialVideoButtonPressedHandler", "V"),
+                    "OnPlayTutorialVideoButtonPressedHandler", icon="Video"),
             control("RestartInTutorialVideoButton", rect((260, 260), (560, 230), (0, 0)), YELLOW,
-                    "OnRestartFromVideoButtonPressedHandler", "R"),
+                    "OnRestartFromVideoButtonPressedHandler", icon="Replay"),
             music,
         ]),
         faq_popup,
@@ -1036,11 +1039,9 @@ def result_view():
                      ui("Text", rect((1400, 200), (0, -200)), localized_label("Panel/Text",
                                                                               size=80)),
                      button("TryAgainButton", rect((360, 220), (-300, -480)), YELLOW,
-                            on_click=call(target, "OnTryAgainButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnTryAgainButtonPressedHandler"), icon="Replay"),
                      button("NextButton", rect((360, 220), (300, -480)), GREEN,
-                            on_click=call(target, "OnNextButtonPressedHandler"), text=">",
-                            text_size=110),
+                            on_click=call(target, "OnNextButtonPressedHandler"), icon="Next"),
                  ])]))
 
 
@@ -1054,11 +1055,10 @@ def continue_view():
                      ui("Title", rect((1400, 200), (0, 250)),
                         localized_label("Panel/Title", "Classroom_Continue_Title", 90)),
                      button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
-                            on_click=call(target, "OnRestartButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnRestartButtonPressedHandler"), icon="Replay"),
                      button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
-                            on_click=call(target, "OnContinueButtonPressedHandler"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnContinueButtonPressedHandler"),
+                            icon="Next")])]))
 
 
 def preassesment_result_view():
@@ -1084,8 +1084,7 @@ def preassesment_result_view():
                              ui("Title", rect((390, 140), (0, -170)),
                                 localized_label(goals + "Goal/Title", size=60))])]),
                      button("CloseButton", rect((360, 220), (0, -450)), GREEN,
-                            on_click=call(target, "OnCloseButtonClicked"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnCloseButtonClicked"), icon="Next")])]))
 
 
 def mascot_skeleton():
@@ -1200,9 +1199,9 @@ def item_state():
                  _targetText=ref("ComingSoon/Title", TEXT_UI))])])
     not_loaded = part("NotLoaded", [
         ui("Arrow", world_rect((90, 90), (0, -150)), [image(BLUE, False)],
-           [ui("Label", stretch(), [label("v", 60)])])])
+           [icon_child("Download")])])
     play = part("Play", [ui("Button", world_rect((110, 110), (0, -150)), [image(GREEN, False)],
-                            [ui("Label", stretch(), [label(">", 70)])])])
+                            [icon_child("Play")])])
     locked = ui("Locked", stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0,
                                            m_Interactable=False, m_BlocksRaycasts=False)], [
         ui("Shade", world_rect((600, 500)), [image(color(0.2, 0.2, 0.3, 0.45), False)]),
@@ -1289,7 +1288,7 @@ def window(name, informer, window_type, title_key, title_path=None):
              for mark, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
                              ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
     quests = button(path, rect((240, 240), (-180, 180), (1, 0)), color(0.95, 0.75, 0.3),
-                    call(ref(path, QUESTS), "ButtonClickedHandler"), text="Q", text_size=90,
+                    call(ref(path, QUESTS), "ButtonClickedHandler"), icon="Quests",
                     extra=[comp(QUESTS, **{"_" + m.lower(): ref(path + "/" + m)
                                            for m in ("Tutorial", "Gift", "Quest", "Timer")})],
                     children=marks)
@@ -1305,7 +1304,7 @@ def window(name, informer, window_type, title_key, title_path=None):
     return back_key(ui(name, stretch(), [comp(informer, **fields)], [
         title,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
-               on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
+               on_click=call(target, "OnCloseButtonClicked"), icon="Back"),
         quests]), "BackButton")
 
 
@@ -1324,7 +1323,7 @@ BANANA_ORDER = 300
 
 def bananas_png(name, shapes, width=64, height=64):
     write_bytes_in(BANANAS, BANANAS_FOLDER + "Sprites/%s.png" % name,
-                   picture_png(width, height, shapes))
+                   thing_png(name, shapes, width, height))
     return bananas_asset("Sprites/%s.png" % name)
 
 

@@ -201,9 +201,9 @@ def slot_button(index, slot_name, x):
         ui("NewBanner", rect((160, 40), (0, 110)), [image(color(0.95, 0.3, 0.4), False)],
            [ui("Label", stretch(), [label("New!", 26)])], active=False),
         button("Previous", rect((70, 70), (-70, -90)), color(0.55, 0.7, 0.95),
-               call(slot, "PreviousStuff"), text="<", text_size=36),
+               call(slot, "PreviousStuff"), icon="Previous"),
         button("Next", rect((70, 70), (70, -90)), color(0.55, 0.7, 0.95),
-               call(slot, "NextStuff"), text=">", text_size=36),
+               call(slot, "NextStuff"), icon="Forward"),
     ])
 
 
@@ -243,7 +243,7 @@ def dress_up_window():
         button("Replay", rect((90, 90), (-430, 290)), color(0.95, 0.75, 0.3),
                call(root, "PlayLocalizedClipClicked"), text="\u266a", text_size=40),
         back_key(button("Close", rect((70, 70), (w / 2 - 50, h / 2 - 50)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x")),
+                        call(root, "OnCloseButtonClicked"), icon="Close")),
         ui("Block", stretch(), [image(color(0, 0, 0, 0))], active=False),
     ])
     write(FOLDER + "DailyQuestsCustomizationWindow.prefab.json", {

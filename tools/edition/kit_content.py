@@ -37,7 +37,7 @@ def speaker_button(kit):
                  LinkedSound=kit.reference(LINKED_SOUND, kit.COMMON + "-loc-english"),
                  SimpleDraggableBehaviour=kit.ref(path, "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                  ClickAudioSource=kit.ref(path, "Platform.AudioSource")),
-    ], children=[kit.text("Icon", "\u266a", 40, (0, 0, -0.1), "#FFFFFF", 41)])
+    ], children=[kit.icon_node("Speaker", 0.6, (0, 0, -0.1), order=41)])
 
 
 def letters_asset(kit):

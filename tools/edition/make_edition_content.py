@@ -25,6 +25,7 @@ serves under /videos/ (content/Server/Videos/, with subtitles); the server setti
 videoUrl names that address.
 
 The rest comes from sibling modules, each owned with its Parts and joining as it is written:
+  art_content     the drawn characters (Lumo, Pibbo, Sunny) and the hint hand;
   kit_content     the activity kit: the video activity's and the speaker button's templates;
   window_content  the section, level selection and level windows, the level map and the result
                   view;
@@ -61,13 +62,15 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (ROOT, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, ROOT, call, color, comp, icon_node,  # noqa: E402
+                                image, label, picture_image, rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (node, sprite, text, tone, v3, wav_bytes,  # noqa: E402
-                                   write_bytes)
+from make_alphabet_content import (node, picture_sprite, pointing_hand, sprite,  # noqa: E402
+                                   text, tone, v3, wav_bytes, write_bytes)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+from pictures import paintable_assets, picture_asset  # noqa: E402
 
 NS = "Velmoor.Marwen.Core."
 HOST = "Velmoor.FV.Marwen."
@@ -80,7 +83,7 @@ WAIT_WINDOW = "Prefabs/UI/Marwen/MarwenWaitWindow"
 VIDEO_VIEW = "Prefabs/VideoView.prefab"
 # The sibling modules, in the order their documents are written; activity_levels (in
 # tools/edition_activities/, beside the activities it lists) gives the activities' sections.
-MODULES = ["kit_content", "window_content", "trace_content", "activity_levels"]
+MODULES = ["art_content", "kit_content", "window_content", "trace_content", "activity_levels"]
 ACTIVITIES = os.path.join(HERE, "..", "edition_activities")
 sys.path.insert(0, ACTIVITIES)
 
@@ -241,10 +244,22 @@ def hex_color(value):
     return color(*(int(value[i:i + 2], 16) / 255.0 for i in (1, 3, 5)))
 
 
+# What each section's card shows (a picture of tools/art/pictures.py); its name is written below
+# the card by the section window.
+SECTION_PICTURES = {"math_numbers": "Abacus", "math_shapes": "Puzzle", "math_time": "AlarmClock",
+                    "english_words": "Books", "english_colours": "Palette",
+                    "math_trace": "Pencil", "math_tap": "Target", "english_tap": "Camera",
+                    "math_drag": "Blocks", "english_drag": "Teddy", "math_paint": "Paintbrush",
+                    "english_paint": "Crayon"}
+
+
 def icon(section):
-    """The section's item in the section window: a coloured card with its name."""
-    return ui("Icon" + section.name, rect((260, 260)), [image(hex_color(section.colour))], [
-        ui("Name", stretch(), [label(section.name, 40)])])
+    """The section's item in the section window: its picture on a rounded card of its colour."""
+    face = image(hex_color(section.colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    return ui("Icon" + section.name, rect((260, 260)), [face], [
+        ui("Picture", rect(anchor_min=(0.12, 0.12), anchor_max=(0.88, 0.88)),
+           [picture_image(SECTION_PICTURES[section.id])])])
 
 
 def common_documents(found):
@@ -476,7 +491,8 @@ def descriptor():
             "_serverSaveName": "Marwen", "_saveFileName": "marwen.json",
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonMarwen.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2C94C",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Marwen"},
+                           "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ma"}]},
             "_mathConfig": resource_reference("Configs/Marwen/MathConfig"),
             "_englishConfig": resource_reference("Configs/Marwen/EnglishConfig"),
@@ -507,6 +523,12 @@ class Kit:
         staticmethod(ui)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
+    # Pictures of things (tools/art/pictures.py), interface icons and the hint hand.
+    picture, picture_asset, picture_image = (staticmethod(picture_sprite),
+                                             staticmethod(picture_asset),
+                                             staticmethod(picture_image))
+    icon_node, pointing_hand = staticmethod(icon_node), staticmethod(pointing_hand)
+    paintable_assets = staticmethod(paintable_assets)
     _modules = {}
 
     @staticmethod

@@ -161,9 +161,7 @@ def bee(kit, name, at, colour):
                  Animator=kit.ref(path, "Platform.Animator"), Color=colour,
                  FlyAudioSource=kit.ref(path + "/Fly", "Platform.AudioSource"),
                  SprayAudioSource=kit.ref(path + "/Spray", "Platform.AudioSource"))], [
-        kit.sprite("Wing", (0.5, 0.35), "#E3F2FD", (0, 0.35, 0), order=60, shape="Circle"),
-        kit.sprite("Body", (0.8, 0.55), "#FDD835", (0, 0, 0), order=61, shape="Circle"),
-        kit.sprite("Stripe", (0.12, 0.5), "#2D3142", (0.05, 0, 0), order=62),
+        kit.picture("Body", "Bee", 1.0, (0, 0.05, 0), order=61),
         kit.sprite("Can", (0.25, 0.25), colour, (-0.4, -0.25, 0), order=63, shape="Circle"),
         kit.node("Fly", (0, 0, 0), [kit.comp("Platform.AudioSource", playOnAwake=False,
                                              volume=0.3, clip=sound(kit, "Fly"))]),

@@ -43,6 +43,8 @@ TOP = [(-0.3, 0.33), (0.3, 0.33)]
 SETS = [ROW + TOP[:1], ROW, ROW + TOP, ROW[:1] + ROW[2:]]
 # (name, liquid colour index, colour)
 BERRIES = [("Strawberry", 0, "#EB5757"), ("Blueberry", 1, "#2F80ED"), ("Grape", 2, "#9B51E0")]
+# What each berry is drawn as (tools/art/pictures.py).
+BERRY_PICTURES = {"Strawberry": "Strawberry", "Blueberry": "Blueberries", "Grape": "Grapes"}
 SOUNDS = {"Take": (0.25, 500, 0.6), "Fall": (0.08, 900, -0.4), "Right": (0.5, 660, 0.5),
           "Wrong": (0.5, 330, -0.4), "Works": (0.6, 120, 0.0)}
 
@@ -279,9 +281,7 @@ def berry(kit, name, index, colour):
                  Rigidbody2D=kit.ref("", "Platform.Rigidbody2D"), LiquidColorIndex=index,
                  Color=colour + "FF")], [
         # In front of the bowl, so that the child can count them.
-        kit.sprite("Berry", (2 * BERRY_RADIUS, 2 * BERRY_RADIUS), colour, (0, 0, 0), order=40,
-                   shape="Circle"),
-        kit.sprite("Leaf", (0.22, 0.12), "#27AE60", (0.05, BERRY_RADIUS - 0.02, 0), order=41)])
+        kit.picture("Berry", BERRY_PICTURES[name], 2.5 * BERRY_RADIUS, order=40)])
 
 
 def documents(kit):

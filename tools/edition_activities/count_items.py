@@ -1,5 +1,5 @@
-"""Count items: four cards of dots on a shelf; the child taps each card that holds three dots
-(two of them). Bundle marwen-count-items, below "Marwen/CountItems/":
+"""Count items: four cards of apples on a shelf; the child taps each card that holds three
+apples (two of them). Bundle marwen-count-items, below "Marwen/CountItems/":
   Environment.prefab          the room with the two heroes;
   Field.prefab                the play field: its animator (the count, the cards' triggers, the
                               right and wrong flashes, the finale's sun), the cards with their
@@ -78,7 +78,8 @@ def card(kit, n, count, x, y):
                  AnimationTriggerName=name, RecoverActiveAfterAnimation=False,
                  RecoverActiveTag="")], [
         kit.sprite("Card", CARD_SIZE, "#FFFFFF", (0, 0, 0.2), order=5),
-        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, count, "#EB5757", 0.7, size=0.5))])
+        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, count, "#EB5757", 0.85, size=0.8,
+                                                          picture="Apple"))])
 
 
 def field(kit):
@@ -97,8 +98,7 @@ def field(kit):
         kit.comp("Platform.AudioSource", playOnAwake=False, volume=0.6)], [
         kit.sprite("Shelf", (16.0, 0.4), "#8D6E63", (0, -1.4, 0.5), order=2),
         kit.node("Cards", (0, 0, 0), [], [card(kit, n, *c) for n, c in enumerate(CARDS)]),
-        kit.sprite("Sun", (1.6, 1.6), "#F2C94C", (0, 3.4, 0.3), order=3, shape="Circle",
-                   active=False)])
+        kit.picture("Sun", "SunFace", 1.6, (0, 3.4, 0.3), order=3, active=False)])
 
 
 def documents(kit):

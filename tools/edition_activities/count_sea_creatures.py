@@ -21,6 +21,8 @@ TARGET = 3
 PACKS = [2, 3, 4, 5]
 PACK_PLACES = [(-4.5, -2.2), (0.0, -2.2), (4.5, -2.2)]
 KINDS = ["#FF8A65", "#FFD54F", "#BA68C8"]
+# What each kind is (tools/art/pictures.py).
+KIND_PICTURES = ["TropicalFish", "Fish", "Octopus"]
 SEA = ((0.0, 2.3), (14.0, 3.4))
 WATER_PLACES = [(-3.0, 2.0), (-1.5, 2.8), (0.0, 1.8), (1.5, 2.8), (3.0, 2.0)]
 SOUNDS = {"Take": (0.12, 520, 0.2), "Put": (0.2, 330, -0.3), "Wrong": (0.3, 220, -0.2),
@@ -47,9 +49,7 @@ def kind(kit, n, colour):
                  Animator=kit.ref("Kinds/" + name, "Platform.Animator")),
         kit.comp("Platform.Animator", controller=kit.asset(file("Animations/Creature.controller"),
                                                            BUNDLE))], [
-        kit.sprite("Body", (0.55, 0.4), colour, (0, 0, 0), order=3, shape="Circle"),
-        kit.sprite("Tail", (0.2, 0.3), colour, (-0.32, 0, 0), order=3),
-        kit.sprite("Eye", (0.08, 0.08), "#2D3142", (0.14, 0.05, 0), order=4, shape="Circle")])
+        kit.picture("Body", KIND_PICTURES[n], 0.6, (0, 0, 0), order=3, flip=True)])
 
 
 def pack(kit, n, count):
@@ -72,7 +72,7 @@ def pack(kit, n, count):
                  PackSpriteRenderer=kit.ref(path + "/Bucket", "Platform.SpriteRenderer"),
                  SimpleDraggableBehaviour=kit.ref(path,
                                                   "Velmoor.Lib.Util.SimpleDraggableBehaviour"))], [
-        kit.sprite("Bucket", (2.0, 1.2), "#4FC3F7", (0, 0, 0), order=1)] + spots)
+        kit.picture("Bucket", "Bucket", 1.7, (0, -0.15, 0), order=1)] + spots)
 
 
 def beach(kit):

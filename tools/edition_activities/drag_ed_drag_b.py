@@ -1,6 +1,6 @@
 """What the English drag level's pick-iguana and choose-food play fields share: a draggable
 picture (a 2-unit box collider, the pointer component and a sorting group on the object that
-moves, its picture drawn in shapes below "Body", its speaker button beside it) and the catcher's
+moves, its picture below "Body", its speaker button beside it) and the catcher's
 feed animation. Used by pick_iguana.py and choose_food.py; writes nothing itself."""
 
 import choose_object as shared
@@ -23,7 +23,7 @@ def draggable_item(kit, path, name, word, colour, shape, position, bundle, folde
     word_reference = kit.voice_reference(bundle, folder + voice(name))
     button_at = (1.15, 1.0, -0.1)
     if word_on_button:
-        picture = [kit.sprite(name, (1.7, 1.7), colour, (0, 0.1, 0), order=10, shape=shape)]
+        picture = [shared.item_picture(kit, name)]
     else:
         picture = shared.picture(kit, name, colour, shape, word)
     here = path + "/" + name

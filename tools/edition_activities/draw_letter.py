@@ -37,7 +37,7 @@ def word(kit, name, text, colour, shape, position):
         kit.comp(kit.NS + "Activities.DrawLetter.DrawLetterObjectHierarchy",
                  Conversation=[kit.voice_reference(BUNDLE, voice(name))])], [
         kit.sprite("Shadow", (2.0, 2.0), "#FFFFFF", (0, 0, 0.2), order=6, shape="Circle"),
-        kit.sprite("Picture", (1.4, 1.4), colour, (0, 0.1, 0), order=7, shape=shape),
+        kit.picture("Picture", name, 1.6, (0, 0.1, 0), order=7),
         kit.text("Word", text, 5, (0, -1.05, -0.05), "#333333", 8)])
 
 

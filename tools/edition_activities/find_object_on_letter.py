@@ -29,8 +29,8 @@ OBJECTS = [
     ("Bus", "B", "bus", "#F2C94C", "Panel", (1.6, -0.1)),
 ]
 INTRO = "Find the pictures that start with A."
-SIGN_STATES = [("Right", "#27AE60", "\u2713"), ("Wrong", "#EB5757", "\u2717"),
-               ("Disabled", "#9E9E9E", "\u2717")]
+SIGN_STATES = [("Right", "#27AE60", "Check"), ("Wrong", "#EB5757", "Close"),
+               ("Disabled", "#9E9E9E", "Close")]
 
 
 def voice(name):
@@ -84,7 +84,7 @@ def sign(kit):
         kit.sprite("Blank", (0.7, 0.7), "#FFFFFF", (0, 0, 0), order=34, shape="Circle")] + [
         kit.node(face, (0, 0, -0.01), [], [
             kit.sprite("Disc", (0.7, 0.7), colour, (0, 0, 0), order=35, shape="Circle"),
-            kit.text("Mark", mark, 5, (0, 0, -0.01), "#FFFFFF", 36)], active=False)
+            kit.icon_node(mark, 0.5, (0, 0, -0.01), order=36, node="Mark")], active=False)
         for face, colour, mark in SIGN_STATES])
 
 

@@ -41,8 +41,9 @@ def bunch(kit, n, count):
                      Animator=kit.ref("%s/Balloon%d" % (path, j + 1), "Platform.Animator"),
                      Thread=kit.ref("%s/Balloon%d/Thread" % (path, j + 1),
                                     "Platform.SpriteRenderer"))], [
-            kit.sprite("Ball", (0.7, 0.85), ["#EB5757", "#2F80ED", "#F2C94C", "#27AE60"][j % 4],
-                       (0, 0, 0), order=20 + j, shape="Circle"),
+            kit.module("art_content").thing(
+                kit, "ToyBalloon", (0.9, 0.9), (0, 0.05, 0), order=20 + j, node="Ball",
+                colour=["#EB5757", "#2F80ED", "#F2C94C", "#27AE60"][j % 4]),
             kit.sprite("Thread", (0.04, 1.0), "#4F4F4F", (-x / 2.0, -0.9, 0), order=15)]))
     pibbo = tap_scene.figure(kit, "Pibbo", (0.0, 0.0, 0.0), "#56CCF2", 30,
                              kit.asset(PIBBO_CONTROLLER, BUNDLE))

@@ -8,10 +8,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import button, color, comp, image, label, rect, stretch, ui  # noqa: E402
+from make_shell_content import (button, color, comp, image, label, picture_image,  # noqa: E402
+                                rect, stretch, ui)
 
 SECTION_BUNDLE = "wkq-content-select-section"
 WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow"
+
+
+def section_button(name, x, fill, picture, caption):
+    """A section's button: its game's picture (the menu's wagons show the same) over its name."""
+    return button(name, rect((900, 700), (x, -60)), fill, children=[
+        ui("Picture", rect(anchor_min=(0.2, 0.3), anchor_max=(0.8, 0.95)),
+           [picture_image(picture)]),
+        ui("Label", rect(anchor_min=(0, 0.02), anchor_max=(1, 0.3)), [label(caption, 110)])])
 
 
 def window(kit):
@@ -31,10 +40,8 @@ def window(kit):
                         comp(kit.NS + "OverlayCanvasCamera")]},
         ui("Title", rect((1600, 200), (0, -150), (0.5, 1)),
            [label("English", 140, color(0.15, 0.25, 0.45))]),
-        button("PemmoGameButton", rect((900, 700), (0, -60)), color(0.34, 0.8, 0.95),
-               text="Games", text_size=110),
-        button("MarwenEnglishButton", rect((900, 700), (1050, -60)), color(0.95, 0.76, 0.3),
-               text="Course", text_size=110),
+        section_button("PemmoGameButton", 0, color(0.34, 0.8, 0.95), "Parrot", "Games"),
+        section_button("MarwenEnglishButton", 1050, color(0.95, 0.76, 0.3), "Balloon", "Course"),
         # Where the talking avatar stands: the window puts the game's avatar there, which greets.
         ui("Avatar", rect((800, 1300), (700, -100), (0, 0.5)))])
 

@@ -226,7 +226,8 @@ def descriptor():
             "_localizationTemplateBundleName": LOC_TEMPLATE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Wordvale"},
+                           "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "En"}]},
             # Downloaded with the game, so the customization opens without a wait.
             "_additionalContentBundleNames": [CUSTOMIZATION_BUNDLE]}})

@@ -263,7 +263,7 @@ def window():
         comp(ns + "BathroomWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"),
              WinPanel=ref("WinPanel"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=90),
+               icon="Back"),
         ui("WinPanel", rect((10, 10), (0, 0)), active=False)]), "BackButton")
 
 

@@ -23,6 +23,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
+
 NAME = "Laundry"
 BUNDLE = "wqk-laundry"
 FOLDER = "Wordvale/Laundry/"
@@ -512,7 +515,7 @@ def window(kit):
         ui("BackButton", rect((180, 180), (150, -150), (0, 1)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                  m_Color=color(0.92, 0.34, 0.34)),
-            comp("AdvancedButton")], [ui("Label", kit.stretch(), [label("<", 90)])]),
+            comp("AdvancedButton")], [icon_child("Back")]),
         ui("WinPanel", rect((700, 220), (0, 0)), [image(color(1, 1, 1, 0.9), False)], [
             ui("Message", kit.stretch(), [label("", 60, color(0.2, 0.2, 0.3))])], active=False)])
 

@@ -20,6 +20,7 @@ from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stre
                                 write)
 from make_shell_content import back_key  # noqa: E402
 from make_shell_widgets_scene import write_tone  # noqa: E402
+from make_shell_content import face, icon_child  # noqa: E402
 
 Q = "Velmoor.Onboarding."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -180,7 +181,7 @@ def push_page(p):
            [image(color(0.7, 0.7, 0.75)),
             comp("Platform.Button", onClick=[{"target": ref(p, Q + kind),
                                               "method": "OnCancelClicked"}])],
-           [ui("Label", stretch(), [label("x", 70)])])])
+           [icon_child("Close")])])
 
 
 def ending_page(p):
@@ -213,7 +214,7 @@ def progress_ending_page(p):
 def button(name, rect_values, caption=None, children=()):
     kids = list(children)
     if caption is not None:
-        kids.append(ui("Label", stretch(), [label(caption, 80)]))
+        kids.append(face(caption, 80))
     return ui(name, rect_values, [image(color(0.3, 0.55, 0.95)), comp("Platform.Button")], kids)
 
 
@@ -249,8 +250,8 @@ def view(name, portrait):
         image(color(0.98, 0.95, 0.88))], [
         ui("Pages", stretch(), children=page_nodes),
         continue_button,
-        back_key(button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "<")),
-        back_key(button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "x")),
+        back_key(button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "Back")),
+        back_key(button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "Close")),
         ui("PageCounter", rect((400, 120), (0, 800)),
            [label("", 70, color(0.4, 0.4, 0.5)),
             comp(Q + "OnBoardingPageCounter",

@@ -105,7 +105,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBamboo.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#27AE60",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Bamboo"},
+                           "BackgroundColor": "#27AE60",
                            "BookmarkItems": [{"Text": "Ba"}]},
             "Config": Kit.reference("Configs/BambooConfig.asset"),
         }})
@@ -312,18 +313,18 @@ def view():
         ], active=False),
         ui("Standard", stretch(), [comp(group, m_Alpha=1.0)], [
             button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                   text="<", text_size=120),
+                   icon="Back"),
             button("HelpButton", rect((180, 180), (-150, -150), (1, 1)), color(0.95, 0.8, 0.2),
-                   text="?", text_size=100),
+                   icon="Help"),
             button("GoButton", rect((260, 260), (-190, 190), (1, 0)), color(0.3, 0.75, 0.4),
-                   text=">>", text_size=100, extra=[comp("Platform.EventTrigger")]),
+                   icon="Skip", extra=[comp("Platform.EventTrigger")]),
         ]),
         ui("EndGamePanel", stretch(), [comp(group, m_Alpha=0.0),
                                        image(color(0.1, 0.2, 0.3, 0.7))], [
             button("ResetButton", rect((300, 200), (-220, 0)), color(0.3, 0.75, 0.4),
-                   text="Again", text_size=60),
+                   icon="Replay"),
             button("ExitButton", rect((300, 200), (220, 0)), color(0.92, 0.34, 0.34),
-                   text="Exit", text_size=60),
+                   icon="Close"),
         ], active=False),
         ui("Templates", stretch(), [], [go_hand("HandHint"), hand("DragHandHint")], active=False),
     ]), "Standard/BackButton"), "EndGamePanel/ExitButton"))

@@ -62,8 +62,9 @@ RATE = 8000
 
 CARRIAGES = {"Elephant": ("#8E6E53", ["elephant"]), "Red": ("#EB5757", ["red"]),
              "Yellow": ("#F2C94C", ["yellow"])}
-CRATES = {"Apples": ("#EB5757", ["fruit", "red"]), "Bananas": ("#F2C94C", ["fruit", "yellow"])}
-BUBBLES = {"Fruit": ["#EB5757", "#F2C94C"], "Train": ["#8E6E53"], "Hill": ["#7BC47B"]}
+CRATES = {"Apples": ("Apple", ["fruit", "red"]), "Bananas": ("Banana", ["fruit", "yellow"])}
+# What the elephant dreams of, as pictures.
+BUBBLES = {"Fruit": ["Apple", "Banana"], "Train": ["Locomotive"], "Hill": ["Mountain"]}
 PRESENTS = 3
 
 
@@ -200,28 +201,29 @@ def carriage(kit, name):
              "carriage-" + name.lower() + "-slot", saved=False),
         kit.node("WheelFront", (0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
-            kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),
+            kit.picture("Wheel", "Wheel", 0.62, order=4)]),
         kit.node("WheelBack", (-0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
-            kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),
+            kit.picture("Wheel", "Wheel", 0.62, order=4)]),
     ])
 
 
 def crate(kit, name):
-    colour, tags = CRATES[name]
+    fruit, tags = CRATES[name]
     size = (1.0, 0.9)
     return kit.node("Crate" + name, (0, 0.5, -0.5),
                     cargo_components(kit, "", "crate-" + name.lower(), tags, size), [
-        kit.sprite("Box", size, "#B08050", order=20),
-        kit.sprite("Fruit", (0.7, 0.6), colour, (0, 0.1, 0), order=21, shape="Circle"),
+        kit.picture("Box", "Package", 1.0, order=20),
+        kit.picture("Fruit", fruit, 0.62, (0, 0.12, 0), order=21),
         grab(kit, size)])
 
 
 def bubble(kit, name):
     """A thought bubble: a cloud with what the elephant dreams of."""
-    colours = BUBBLES[name]
-    dots = [kit.sprite("Dream%d" % i, (0.4, 0.4), c, (-0.25 + 0.5 * i, 0.05, 0), order=42,
-                       shape="Circle") for i, c in enumerate(colours)]
+    things = BUBBLES[name]
+    start = -0.27 * (len(things) - 1)
+    dots = [kit.picture("Dream%d" % i, thing, 0.55, (start + 0.55 * i, 0.05, 0), order=42)
+            for i, thing in enumerate(things)]
     return kit.node("Bubble" + name, (0, 0, 0), [], [
         kit.sprite("Small", (0.25, 0.25), "#FFFFFF", (-0.7, -0.6, 0), order=40, shape="Circle"),
         kit.sprite("Cloud", (1.6, 1.0), "#FFFFFF", (0, 0, 0), order=41, shape="Circle")] + dots)
@@ -324,13 +326,8 @@ def train(kit):
         kit.node("Engine", (0, 0, 0), [
             guid(kit, "safari-engine"),
             kit.comp("Platform.Animator", controller=kit.asset("Animations/Train.controller"))], [
-            kit.sprite("Boiler", (2.6, 1.2), "#2D9CDB", (0.2, 0.0, 0), order=10),
-            kit.sprite("Cabin", (1.2, 1.4), "#2F80ED", (-0.8, 0.9, 0), order=11),
-            kit.sprite("Chimney", (0.4, 0.8), "#333333", (1.1, 1.0, 0), order=9),
-            kit.sprite("Wheel1", (0.7, 0.7), "#444444", (0.7, -0.7, 0), order=12,
-                       shape="Circle"),
-            kit.sprite("Wheel2", (0.7, 0.7), "#444444", (-0.7, -0.7, 0), order=12,
-                       shape="Circle"),
+            # The engine looks ahead, to the right.
+            kit.picture("Body", "Locomotive", 3.0, (0.1, 0.35, 0), order=10, flip=True),
             # Forward of the first carriage's load, which must not reach it: the seat would
             # send it back.
             slot(kit, "Seat", (-0.5, 1.0, 0), (1.3, 1.3), ["cat"], "#FFFFFF33", "safari-seat",
@@ -347,8 +344,7 @@ def station(kit):
         # Below the earth it stands on: a cargo waiting on it is sorted just above the earth it
         # touches, and so shows in front of the platform.
         kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-51),
-        kit.sprite("House", (4.0, 3.0), "#F2994A", (-6.0, -0.5, 1), order=-30),
-        kit.sprite("Roof", (4.6, 0.6), "#9B51E0", (-6.0, 1.2, 1), order=-29),
+        kit.picture("House", "House", 3.6, (-6.0, -0.7, 1), order=-30),
         kit.node("Clock", (-6.0, 2.3, 1), [
             kit.comp("Velmoor.App.Safari.TrainStationClock",
                      hours=kit.ref("Station/Clock/Hours", "Platform.Transform"),
@@ -361,7 +357,7 @@ def station(kit):
                 kit.sprite("Hand", (0.05, 0.42), "#333333", (0, 0.21, 0), order=-26)])]),
         kit.node("FirstRideSign", (5.5, -1.6, 1), [
             kit.comp("Velmoor.App.Safari.LevelDependentObject", availableOn=["0_0"])], [
-            kit.sprite("Sign", (0.9, 0.6), "#F2C94C", order=-25)]),
+            kit.picture("Sign", "Flag", 0.9, order=-25)]),
     ])
 
 
@@ -396,10 +392,8 @@ def elephant(kit):
     components.append(kit.comp("Platform.Animator",
                                controller=kit.asset("Animations/Elephant.controller")))
     return kit.node("Elephant", ELEPHANT_AT_PORT, components, [
-        kit.sprite("Body", (2.0, 1.4), "#9E9E9E", (0, 0, 0), order=20, shape="Circle"),
-        kit.sprite("Head", (1.0, 1.0), "#A8A8A8", (0.9, 0.4, 0), order=21, shape="Circle"),
-        kit.sprite("Trunk", (0.3, 0.9), "#A8A8A8", (1.35, -0.1, 0), order=22),
-        kit.sprite("Eye", (0.15, 0.15), "#333333", (1.05, 0.6, 0), order=23, shape="Circle"),
+        # Its trunk to the right, where its mouth is.
+        kit.picture("Body", "Elephant", 2.1, (0.1, 0.1, 0), order=20, flip=True),
         grab(kit, (2.0, 1.6)),
         kit.node("Mouth", (1.0, 0.4, 0), [guid(kit, "safari-elephant-mouth"),
                                            box(kit, (1.6, 1.6), trigger=True), mouth]),
@@ -410,9 +404,7 @@ def elephant(kit):
 def cat(kit):
     size = (0.8, 0.8)
     return kit.node("Cat", CAT_AT, cargo_components(kit, "Cat", "safari-cat", ["cat"], size), [
-        kit.sprite("Body", (0.8, 0.7), "#F2994A", (0, 0, 0), order=20, shape="Circle"),
-        kit.sprite("EarLeft", (0.2, 0.3), "#F2994A", (-0.25, 0.4, 0), order=19),
-        kit.sprite("EarRight", (0.2, 0.3), "#F2994A", (0.25, 0.4, 0), order=19),
+        kit.picture("Body", "Cat", 0.95, (0, 0.05, 0), order=20, flip=True),
         grab(kit, size)])
 
 
@@ -427,8 +419,7 @@ def zoo(kit):
                  "safari-elephant-spot", win=True, enabled=False),
             kit.node("Giraffe", (51.0, -1.0, 1.5), [
                 kit.comp("Velmoor.App.Safari.LevelIndependentObject", availableFrom="0_1")], [
-                kit.sprite("Neck", (0.3, 2.0), "#F2C94C", (0, 0.6, 0), order=-35),
-                kit.sprite("Body", (1.2, 0.7), "#F2C94C", (-0.3, -0.4, 0), order=-35)])])])
+                kit.picture("Body", "Giraffe", 2.8, (-0.2, 0.2, 0), order=-35)])])])
 
 
 def presents(kit):
@@ -439,8 +430,7 @@ def presents(kit):
         items.append(kit.node("Present%d" % i, at, [
             guid(kit, "safari-present-%d" % i),
             kit.comp("Velmoor.App.Safari.RewardObjectController")], [
-            kit.sprite("Box", (0.8, 0.7), "#EB5757", order=15),
-            kit.sprite("Ribbon", (0.15, 0.7), "#F2C94C", order=16)], active=False))
+            kit.picture("Box", "Gift", 0.85, order=15)], active=False))
     return items
 
 

@@ -263,6 +263,11 @@ void DebugMenuController::RemoveGroup(const std::string& groupName) {
   }
 }
 
+void DebugMenuController::OnDispose() {
+  _groups.clear();
+  ServiceBase::OnDispose();
+}
+
 void DebugMenuController::DisposeGroupTree(DebugControlGroup& group) {
   for (const auto& [name, subgroup] : group.Subgroups)
     if (subgroup) DisposeGroupTree(*subgroup);

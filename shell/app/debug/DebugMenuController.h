@@ -125,6 +125,11 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
   // "Ex:"/"Er:" in red and "Wr:" in orange with their counts, those above 0 only.
   std::string CounterText() const;
 
+ protected:
+  // The groups went with the menu's disposables: an owner that removes its group after the
+  // menu's end (a service disposed later) finds none left to dispose a second time.
+  void OnDispose() override;
+
  private:
   void HandleUpdated();
   void ShowGroup(DebugControlGroup& group);

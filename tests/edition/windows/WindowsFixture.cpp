@@ -151,14 +151,21 @@ void MarwenWindowsTest::SetSections(std::vector<Platform::Ref<MarwenSectionDescr
 
 Platform::Ref<Platform::GameObject> MarwenWindowsTest::Shipped(const std::string& bundle,
                                                                const std::string& name) {
-  Platform::Ref<Platform::AssetBundle>& loaded = bundles_[bundle];
-  if (!loaded) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(FUNVALE_PACKED_CONTENT_DIR))
-      if (entry.path().extension() == ".bundle" &&
-          entry.path().filename().string().starts_with(bundle + "_"))
-        loaded = Platform::AssetBundle::LoadFromFile(entry.path());
-  }
+  const auto load = [this](const std::string& wanted) -> Platform::Ref<Platform::AssetBundle>& {
+    Platform::Ref<Platform::AssetBundle>& loaded = bundles_[wanted];
+    if (!loaded) {
+      for (const auto& entry :
+           std::filesystem::recursive_directory_iterator(FUNVALE_PACKED_CONTENT_DIR))
+        if (entry.path().extension() == ".bundle" &&
+            entry.path().filename().string().starts_with(wanted + "_"))
+          loaded = Platform::AssetBundle::LoadFromFile(entry.path());
+    }
+    return loaded;
+  };
+  // The edition keeps its common bundle loaded while it is open; the sections' windows draw
+  // its characters and things.
+  if (!load("marwen-common")) return {};
+  const Platform::Ref<Platform::AssetBundle>& loaded = load(bundle);
   if (!loaded) return {};
   return loaded->LoadAsset<Platform::GameObject>("Assets/AssetBundle/Marwen/" + name);
 }

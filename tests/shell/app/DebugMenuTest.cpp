@@ -99,6 +99,17 @@ TEST_F(DebugMenuTest, ARemovedGroupDisposesAllItHeld) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+// A service disposed after the menu (the app's language buttons) removes its group at its end:
+// the menu's end took the group with it, so nothing is disposed twice.
+TEST_F(DebugMenuTest, AGroupRemovedAfterTheMenusEndIsGoneAlready) {
+  auto group = menu->AddGroup("Lang");
+  menu->Dispose();
+  EXPECT_TRUE(group->IsDisposed());
+  EXPECT_EQ(menu->Groups().count("Lang"), 0u);
+  if (menu->Groups().count("Lang")) menu->RemoveGroup("Lang");
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(DebugMenuTest, SubgroupsKeepTheParentsHeaderAndReplaceEachOther) {
   menu->AddGroup("Info");
   auto header = menu->AddButton("Info", "Copy", {}, true);

@@ -51,7 +51,7 @@ class BackKeyButtonTest : public Quarn::WidgetsTests::WidgetsTest {
 };
 
 TEST_F(BackKeyButtonTest, TheButtonEnabledLastTakesTheKeyAndHandsItBackWhenItGoes) {
-  auto game = MakeButton("game");
+  [[maybe_unused]] auto game = MakeButton("game");
   auto window = MakeButton("window");
   ASSERT_TRUE(game && window);
   Step();

@@ -100,9 +100,9 @@ TEST_F(FlightContentTest, EveryTemplateIsOfTheKindItIsUsedFor) {
   for (const auto& [kind, prefab] : uses) {
     ASSERT_TRUE(prefab) << FlightObjectTypeName(kind);
     EXPECT_EQ(prefab->ObjectType, kind) << prefab->GameObject()->Name();
-    // The rocket picks up everything but the zones and black holes, which act on its 2D shape.
-    const bool picked = kind != T::DustCloudBoost && kind != T::BlackHoleBoost;
-    EXPECT_EQ(static_cast<bool>(prefab->Collider()), picked) << prefab->GameObject()->Name();
+    // Every one has its 3D trigger: the rocket picks up all but the zones and black holes
+    // (which act on its 2D shape), and the collector takes each one the rocket passed.
+    EXPECT_TRUE(prefab->Collider()) << prefab->GameObject()->Name();
   }
 }
 
