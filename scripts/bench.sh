@@ -5,7 +5,13 @@ set -uo pipefail
 build=$1
 shift
 source "$(dirname "$0")/sanitizer-env.sh"
-for program in "$build"/bench/*_bench; do
+shopt -s nullglob
+programs=("$build"/bench/*_bench)
+if (( ${#programs[@]} == 0 )); then
+  echo "no benchmark programs in $build/bench (configure with -DFUNVALE_BENCH=ON)" >&2
+  exit 1
+fi
+for program in "${programs[@]}"; do
   echo "== $program"
   "$program" "$@" || exit $?
 done
