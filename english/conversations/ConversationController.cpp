@@ -144,12 +144,9 @@ void ConversationController::RecordSaid(const std::vector<std::string>& tids) {
 Platform::Sequence ConversationController::Say(bool native,
                                                const std::vector<std::string>& messageTids) {
   const Platform::Sequence sequence = _soundManager->PlaySequence(Clips(native, messageTids));
-  fprintf(stderr, "DBG say seq=%d\n", sequence ? 1 : 0);
   if (native || !sequence) return sequence;
   const std::weak_ptr<ConversationController> weak = WeakSelf();
-  fprintf(stderr, "DBG weak expired=%d\n", weak.expired() ? 1 : 0);
   sequence.PrependCallback([weak] {
-    fprintf(stderr, "DBG prepend lock=%d\n", weak.lock() ? 1 : 0);
     if (const auto self = weak.lock()) self->SetTalk(true);
   });
   sequence.AppendCallback([weak, messageTids] {
