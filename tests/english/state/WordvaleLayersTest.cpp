@@ -8,6 +8,7 @@
 #include "english/services/MainCamera.h"
 #include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
+#include "platform/assets/LayerTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/2d/Physics2D.h"
@@ -27,6 +28,7 @@ class WordvaleLayersTest : public Platform::Testing::EngineTest {
 };
 
 TEST_F(WordvaleLayersTest, TheGameFindsItsLayersByNameInTheProjectsTable) {
+  Platform::LayerTables::EngineDefaults().Apply();
   EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), -1) << "the engine alone has none of them";
   EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 0);
   Platform::LayerMask::SetLayerName(20, "TrashContainer");
@@ -41,6 +43,7 @@ TEST_F(WordvaleLayersTest, TheGameFindsItsLayersByNameInTheProjectsTable) {
 }
 
 TEST_F(WordvaleLayersTest, ACollisionRowIsReadAndWrittenAsAMaskOfTheSymmetricMatrix) {
+  Platform::LayerTables::EngineDefaults().Apply();
   EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(8), -1) << "every layer meets every layer";
   WordvaleLayers::SetLayerCollisionMask(8, 1 << 8);
   EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(8), 1 << 8);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "platform/assets/LayerTables.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/SortingLayer.h"
@@ -200,6 +201,7 @@ TEST_F(RendererTest, PropertyBlockIsCopiedInAndOut) {
 }
 
 TEST_F(RendererTest, SortingLayersByNameAndId) {
+  LayerTables::EngineDefaults().Apply();  // no project tables yet
   Ref<SpriteRenderer> renderer = CreateWith<SpriteRenderer>("Sprite");
   renderer->SetSortingLayerName("Objects");
   // Not defined yet: sorts as Default, but the name is kept for later.
