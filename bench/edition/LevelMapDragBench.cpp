@@ -12,7 +12,6 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "bench/edition/IdleHost.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenLevelDataController.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/edition/host/QuietHost.h"
 
 namespace LevelMapDragBench {
 
@@ -56,7 +56,7 @@ void BM_LevelMapFrameOf40BalloonsDuringADrag(benchmark::State& state) {
   }
 
   auto context = std::make_shared<MarwenContextProvider>(
-      MarwenContextProvider::ConfigReference(), std::make_shared<EditionBench::IdleHost>());
+      MarwenContextProvider::ConfigReference(), std::make_shared<Velmoor::Marwen::Core::Testing::QuietHost>());
   Quarn::Service::ServiceContainer::Add(MarwenLayerId, context);
   const auto cameraObject = Platform::GameObject::Create("MarwenCamera");
   cameraObject->Transform()->SetPosition({0.0f, 0.0f, -10.0f});

@@ -1,6 +1,6 @@
 #pragma once
-// An edition host that is asked for nothing: the edition's context for a benchmark whose subject
-// never reaches the app around the edition (no forms, downloads, music or saves).
+// An edition host that is asked for nothing the test or benchmark looks at: no forms (a form
+// asked for is handed back empty at once), downloads, music or saves.
 
 #include <cstdint>
 #include <memory>
@@ -12,18 +12,17 @@
 #include "edition/core/IMarwenApplicationSpecificContext.h"
 #include "platform/engine/GameObject.h"
 
-namespace EditionBench {
+namespace Velmoor::Marwen::Core::Testing {
 
-using Velmoor::Marwen::Core::IMarwenApplicationSpecificContext;
-using Velmoor::Marwen::Core::IMarwenSettingsAccessor;
-using Velmoor::Marwen::Core::IResourcePack;
-
-class IdleHost final : public IMarwenApplicationSpecificContext {
+class QuietHost final : public IMarwenApplicationSpecificContext {
  public:
-  Base::Event<>& CommonResourcesDownloaded() override { return event_; }
-  Base::Event<>& CommonResourcesDownloadError() override { return event_; }
-  void BeginCreateFormObject(Base::Action<Platform::Ref<Platform::GameObject>>, FormShowParams,
-                             const std::shared_ptr<IResourcePack>&, const std::string&) override {}
+  Base::Event<>& CommonResourcesDownloaded() override { return downloaded_; }
+  Base::Event<>& CommonResourcesDownloadError() override { return error_; }
+  void BeginCreateFormObject(Base::Action<Platform::Ref<Platform::GameObject>> action,
+                             FormShowParams, const std::shared_ptr<IResourcePack>&,
+                             const std::string&) override {
+    if (action) action({});
+  }
   IMarwenSettingsAccessor& SettingsAccessor() override { return settings_; }
   void DownloadCommonResources(const std::vector<std::string>&) override {}
   std::shared_ptr<IResourcePack> CreateResourcesPack(const std::vector<std::string>&) override {
@@ -42,8 +41,8 @@ class IdleHost final : public IMarwenApplicationSpecificContext {
    public:
     std::string VideoUrl() const override { return {}; }
   };
-  Base::Event<> event_;
+  Base::Event<> downloaded_, error_;
   Settings settings_;
 };
 
-}  // namespace EditionBench
+}  // namespace Velmoor::Marwen::Core::Testing
