@@ -81,13 +81,14 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   const std::string& RecognitionReviewToken() const noexcept { return _recognitionReviewToken; }
 
   // The video server's folder of the parents' lectures (its path ends in
-  // "Common/Video/Nestora/"); read through BackendAddress, so --backend moves it with the rest.
+  // "Common/Video/Nestora/"); UseBackend moves it to the backend's "/videos/" and it is read
+  // through BackendAddress, so --backend moves it with the rest.
   const std::string& LecturesVideoFolderUrl() const noexcept { return _lecturesVideoFolderUrl; }
   static constexpr const char* DefaultLecturesVideoFolderUrl =
       "https://videos.funvale.example/Common/Video/Nestora/";
 
-  // Points both address lists, the probe list, the test gateway and the speech, token and
-  // recognition-results addresses at one backend, online.
+  // Points both address lists, the probe list, the test gateway, the speech, token and
+  // recognition-results addresses and the lectures' video folder at one backend, online.
   void UseBackend(const std::string& baseUrl);
   // `url` on the run's backend when it points at a host that UseBackend replaced ("scheme://host
   // [:port]" alike); otherwise as it is.

@@ -308,8 +308,10 @@ def dirt_layer():
         keys = [[0.0, 1.0 if scale > 0 else 0.0], [0.5, 1.0 if scale > 0 else 0.0]]
         curves = [{"path": "Dirt", "type": "GameObject", "property": "m_IsActive",
                    "keys": keys}]
+        # The size goes on the smudge: the bone follower on "Dirt" sets its own scale each frame.
         if scale > 0:
-            curves += [{"path": "Dirt", "type": "Transform", "property": "m_LocalScale." + axis,
+            curves += [{"path": "Dirt/Smudge", "type": "Transform",
+                        "property": "m_LocalScale." + axis,
                         "keys": [[0.0, scale], [0.5, scale]]} for axis in ("x", "y")]
         return {"name": state, "length": 0.5, "wrapMode": "Loop", "curves": curves,
                 "events": []}
@@ -394,10 +396,11 @@ def guest(kit, name):
         kit.node("Dirt", (0, 1.25, -0.05), [
             kit.comp("Platform.BoneFollower",
                      skeletonRenderer=kit.ref("", "Platform.SkeletonAnimator"),
-                     boneName="mouth", followXYPosition=True),
-            kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
-                     drawMode="Sliced", size={"x": 1.1, "y": 0.55}, color="#6D4C41C0",
-                     sortingOrder=ORDER_GUEST + 1)], active=False),
+                     boneName="mouth", followXYPosition=True)], [
+            kit.node("Smudge", (0, 0, 0), [
+                kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
+                         drawMode="Sliced", size={"x": 1.1, "y": 0.55}, color="#6D4C41C0",
+                         sortingOrder=ORDER_GUEST + 1)])], active=False),
     ])
 
 

@@ -252,16 +252,20 @@ TEST_F(LabelTest, WorldTextAndTextMeshDrawInTheirTransformSpace) {
 }
 
 // A world label's glyphs are rasterised at the size the camera shows them: each glyph's texels
-// span as many screen pixels as they are, at any screen size, label scale and camera zoom.
+// span as many screen pixels as they are, at any screen size, label scale and camera zoom (up to
+// the atlas's largest glyph size, which half a unit at every case below stays under).
 TEST_F(LabelTest, WorldTextIsRasterisedAtItsSizeOnTheScreen) {
   Ref<RichTextWorld> world = CreateWith<RichTextWorld>("World");
   world->SetText("Ab");
-  world->SetFontSize(10);
+  world->SetFontSize(5);
   world->SetRectSize({200, 50});
+  // Both labels stay in view at every zoom and scale below (the camera culls what it does not
+  // see): the world text centred on its rect, the 3D text just under it.
+  world->SetAlignment(TextAlignmentOptions::Center);
   Ref<TextMesh> mesh = CreateWith<TextMesh>("3D");
   mesh->SetText("Ab");
-  mesh->SetFontSize(10);
-  mesh->Transform()->SetPosition({0, -2, 0});
+  mesh->SetFontSize(5);
+  mesh->Transform()->SetPosition({0, -1, 0});
   Ref<GameObject> cameraObject = CreateObject("Camera");
   Ref<Camera> camera = cameraObject->AddComponent<Camera>();
   camera->SetOrthographic(true);

@@ -94,10 +94,9 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
     Pack({{"main-menu", ShippedBundleFiles("main-menu"), {}, true},
           {"alpha-content", {{"Alpha/Ball.txt", "ball"}}, {}, false},
           {"numbers-content", {{"Numbers/One.txt", "1"}}, {}, true}});
-    Describe({{"Alphabet", Wagon(3, "alpha", "WagonAlphabet")},
-              {"Numbers", Wagon(5, "numbers", "WagonNumbers")}});
+    Describe(Games());
     StartServices();
-    Account()->SetAbTestSelectedOptionBySetName("MainMenuABTests", "Menu_{0,3,5}");
+    Account()->SetAbTestSelectedOptionBySetName("MainMenuABTests", MenuOrder());
     MenuAnalytics::Observer = [this](const std::string& event, const std::string& game,
                                      std::int32_t) { events.push_back(event + ":" + game); };
 
@@ -132,6 +131,12 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
     Platform::Input::SetSource(nullptr);
     BundlesTest::TearDown();
   }
+  // The games described and the menu's wagon order.
+  virtual std::vector<std::pair<std::string, std::string>> Games() const {
+    return {{"Alphabet", Wagon(3, "alpha", "WagonAlphabet")},
+            {"Numbers", Wagon(5, "numbers", "WagonNumbers")}};
+  }
+  virtual std::string MenuOrder() const { return "Menu_{0,3,5}"; }
   void TapOn(GameContentId id) {
     const auto wagon = train->WagonOf(id);
     ASSERT_TRUE(wagon);
@@ -272,7 +277,18 @@ TEST_F(MenuTrainTest, TheFirstReadyWagonTakesTheMenusOneNotification) {
 namespace Velmoor::App::MainMenu::Testing {
 namespace {
 
-TEST_F(MenuTrainTest, EveryWagonsNameStaysOnItsBody) {
+// The train with the longest name ("Bedtime stories") between two others.
+class MenuTrainCaptionsTest : public MenuTrainTest {
+ protected:
+  std::vector<std::pair<std::string, std::string>> Games() const override {
+    return {{"BedtimeStories", Wagon(19, "bedtimestories", "WagonBedtimeStories")},
+            {"Numbers", Wagon(5, "numbers", "WagonNumbers")},
+            {"Classroom", Wagon(16, "classroom", "WagonClassroom")}};
+  }
+  std::string MenuOrder() const override { return "Menu_{0,19,5,16}"; }
+};
+
+TEST_F(MenuTrainCaptionsTest, EveryWagonsNameStaysOnItsBody) {
   for (const GameContentId id :
        {GameContentId::BedtimeStories, GameContentId::Numbers, GameContentId::Classroom}) {
     const auto wagon = train->WagonOf(id);

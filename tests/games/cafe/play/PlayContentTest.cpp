@@ -155,8 +155,11 @@ TEST_F(PlayContentTest, EveryGuestShowsTheDirtOfItsMouth) {
     ASSERT_TRUE(guest && guest->Animator);
     const auto body = Platform::Object::Instantiate(guest->Animator);
     const auto animator = body->GetComponentInChildren<Platform::Animator>();
+    // "Dirt" follows the mouth's bone; the smudge under it is what grows.
     const auto dirt = body->Transform()->Find("Dirt");
     ASSERT_TRUE(animator && dirt);
+    const auto smudge = dirt->Find("Smudge");
+    ASSERT_TRUE(smudge);
     Step(2);
     EXPECT_FALSE(dirt->GameObject()->ActiveSelf()) << "a clean guest";
     float last = 0.0f;
@@ -164,8 +167,8 @@ TEST_F(PlayContentTest, EveryGuestShowsTheDirtOfItsMouth) {
       animator->SetFloat("dirty", dirty);
       Step(3);
       ASSERT_TRUE(dirt->GameObject()->ActiveSelf()) << dirty;
-      EXPECT_GT(dirt->LocalScale().x, last) << "more dirt with every bite";
-      last = dirt->LocalScale().x;
+      EXPECT_GT(smudge->LocalScale().x, last) << "more dirt with every bite";
+      last = smudge->LocalScale().x;
     }
     animator->SetFloat("dirty", 0.0f);
     Step(3);
@@ -190,7 +193,8 @@ TEST_F(PlayContentTest, TheCookingViewPassesATapOnTheGuestToItsTapAction) {
   const Base::Reflection::FieldInfo* field =
       Base::Reflection::Registry::Global()
           .TypeOf(typeid(*handle))
-          ->GetField("_pointerClickEvents", MemberFilter::Instance | MemberFilter::NonPublic);
+          ->GetField("_pointerClickEvents",
+                     MemberFilter::Instance | MemberFilter::Public | MemberFilter::NonPublic);
   ASSERT_TRUE(field);
   const Base::Any value = field->GetValue(Base::Reflection::ObjectRef::Of(handle.Get()));
   const auto* events = value.TryGet<Velmoor::Lib::Util::SimpleDraggableBehaviour::EventList>();

@@ -131,7 +131,7 @@ TEST_F(NumbersStateTest, ACompletedLevelLeavesThroughTheCircleAroundItsTarget) {
   circle->SetRadius(0.5f);
   first->Complete();
   first->Leave(circle);
-  EXPECT_EQ(first->closed, 1);
+  EXPECT_EQ(first->closed, 0) << "the level stays on screen while the circle closes in";
   const Platform::Ref<Platform::MeshFilter> effect = root->CircleEffectMeshFilter();
   ASSERT_TRUE(effect);
   EXPECT_TRUE(effect->GameObject()->ActiveSelf()) << "the circle closes in";
@@ -165,6 +165,7 @@ TEST_F(NumbersStateTest, ACompletedLevelLeavesThroughTheCircleAroundItsTarget) {
   EXPECT_NEAR(sum.y / static_cast<float>(inside), expected.y, 0.02f * (high.y - low.y));
 
   ASSERT_TRUE(StepUntil([&] { return Running(*state) && Running(*state) != first; }));
+  EXPECT_EQ(first->closed, 1);
   EXPECT_EQ(state->CurrentLevel()->ID(), 2);
   EXPECT_FALSE(effect->GameObject()->ActiveSelf());
   StepSeconds(1.0f);

@@ -13,6 +13,7 @@
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "platform/engine/Application.h"
 #include "platform/net/HttpClient.h"
+#include "shell/analytics/AnalyticService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/debug/DebugMenuController.h"
@@ -257,6 +258,12 @@ TEST_P(OnboardingAnswersTest, AnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged
   auto questionnaire = std::make_shared<ScriptedQuestionnaire>();
   questionnaire->name = c.answered;
   PermanentServicesCreator::ModuleServices = [questionnaire] {
+    // The analytics hub of the app's template, so that what the answers send is logged.
+    using Brisola::Analytics::AnalyticService;
+    AnalyticService::EnsureInstance(AnalyticService::ResourcePath);
+    if (AnalyticService::IsInstantiated())
+      PermanentServicesCreator::Add<AnalyticService>(
+          AnalyticService::AsService(AnalyticService::Instance()));
     PermanentServicesCreator::Add(std::make_shared<Onboarding::OnBoardingService>(
         Onboarding::OnBoardingService::PageIds{},
         Onboarding::OnBoardingService::Overrides{
