@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "platform/assets/LayerTables.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/SortingLayer.h"
@@ -201,7 +200,6 @@ TEST_F(RendererTest, PropertyBlockIsCopiedInAndOut) {
 }
 
 TEST_F(RendererTest, SortingLayersByNameAndId) {
-  LayerTables::EngineDefaults().Apply();  // no project tables yet
   Ref<SpriteRenderer> renderer = CreateWith<SpriteRenderer>("Sprite");
   // A layer the project's table does not define (yet): sorts as Default, but the name is kept
   // for later.
