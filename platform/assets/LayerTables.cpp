@@ -95,12 +95,6 @@ LayerTables LayerTables::Parse(const json& document, std::string_view documentNa
   return tables;
 }
 
-LayerTables LayerTables::EngineDefaults() {
-  LayerTables tables;
-  for (const auto& [index, name] : kBuiltIn) tables.layers[static_cast<std::size_t>(index)] = name;
-  return tables;
-}
-
 void LayerTables::Apply() const {
   for (int i = 0; i < 32; ++i) LayerMask::SetLayerName(i, layers[static_cast<std::size_t>(i)]);
   SortingLayer::Define(sortingLayers);

@@ -37,9 +37,6 @@ struct LayerTables {
   // a built-in layer renamed, a name listed twice, an ignored pair naming a layer that is not in
   // the table.
   static LayerTables Parse(const nlohmann::json& document, std::string_view documentName);
-  // The tables an engine has before any project names its layers: the built-in object layers,
-  // the one sorting layer "Default", every pair colliding.
-  static LayerTables EngineDefaults();
   // Names the object layers, defines the sorting layers and sets the 2D collision matrix (when
   // the engine has a 2D physics world) of the current engine.
   void Apply() const;

@@ -12,7 +12,8 @@ from make_shell_content import (button, color, comp, image, label, picture_image
                                 rect, stretch, ui)
 
 SECTION_BUNDLE = "wkq-content-select-section"
-WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow"
+# A template, so its file is "<path>.prefab.json" and it loads as a scene object.
+WINDOW_PATH = "Prefabs/UI/Views/SelectSectionWindow.prefab"
 
 
 def section_button(name, x, fill, picture, caption):

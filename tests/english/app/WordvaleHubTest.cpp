@@ -310,7 +310,8 @@ TEST_F(WordvaleHubTest, TheSectionChoiceShowsTheAvatarWhichGreetsEveryTenSeconds
   const auto section = std::make_shared<SectionSelectState>();
   WordvaleGameState::Instance()->InGameSM()->ScheduleState(section, true,
                                                            Quarn::States::CanEnd::No);
-  Hub()->End(false);
+  // The hub agrees to end, so the machine has handed over to the section choice already.
+  ASSERT_FALSE(Hub()) << "the hub ended for the section choice";
   ASSERT_TRUE(StepUntil([&] { return section->Window() && section->Window()->Avatar(); }, 120.0))
       << "the window opens with its avatar";
   const auto window = section->Window();

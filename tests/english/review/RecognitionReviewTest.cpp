@@ -13,6 +13,7 @@
 #include "base/Format.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "english/WordvaleGameTypes.h"
 #include "english/review/OperationListController.h"
 #include "english/review/RecognitionFailsOperationViewController.h"
 #include "english/review/RecognitionFailsView.h"
@@ -72,12 +73,9 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
     Platform::RegisterUiTypes(registry);
     Platform::RegisterControlTypes(registry);
     Platform::RegisterAudioTypes(registry);
-    if (registry.FindModule("Wordvale.ReviewTests") == nullptr &&
-        registry.FindModule("Wordvale_Game_Assembly") == nullptr) {
-      Base::Reflection::ModuleBuilder module =
-          registry.AddModule({.fullName = "Wordvale.ReviewTests", .references = {"Platform"}});
-      RegisterReviewTypes(module);
-    }
+    // In the game's own module: a module of the tests' would hold the same types, and the
+    // game's registration that a later test makes would find them taken.
+    RegisterWordvaleGameTypes(registry);
     settings.resultsUrl = server.BaseUrl() + "/";
     settings.reviewToken = kToken;
     SpeechServiceSettings::SetCurrent(&settings);

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "base/reflection/Registry.h"
 #include "english/WordvaleGameTypes.h"
 #include "english/services/MainCamera.h"
 #include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
-#include "platform/assets/LayerTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/2d/Physics2D.h"
@@ -28,28 +29,38 @@ class WordvaleLayersTest : public Platform::Testing::EngineTest {
 };
 
 TEST_F(WordvaleLayersTest, TheGameFindsItsLayersByNameInTheProjectsTable) {
-  Platform::LayerTables::EngineDefaults().Apply();
-  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), -1) << "the engine alone has none of them";
-  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 0);
-  Platform::LayerMask::SetLayerName(20, "TrashContainer");
-  Platform::LayerMask::SetLayerName(21, "Drag");
-  Platform::LayerMask::SetLayerName(22, "HUD");
-  Platform::LayerMask::SetLayerName(23, "Characters");
-  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), 20);
-  EXPECT_EQ(WordvaleGameState::MarketItemsLayerIndex(), 21);
-  EXPECT_EQ(WordvaleGameState::MarketCollectItemsLayerIndex(), 22);
-  EXPECT_EQ(WordvaleGameState::MarketBasketLayerIndex(), 23);
-  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 1 << 23);
+  using Platform::LayerMask;
+  // Every engine has the shipped table, which names each layer the game looks up.
+  for (const std::string_view name : {WordvaleLayers::Avatar, WordvaleLayers::MarketItems,
+                                      WordvaleLayers::MarketCollectItems,
+                                      WordvaleLayers::MarketBasket})
+    EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
+  EXPECT_EQ(WordvaleGameState::AvatarLayerIndex(), LayerMask::NameToLayer("TrashContainer"));
+  EXPECT_EQ(WordvaleGameState::MarketItemsLayerIndex(), LayerMask::NameToLayer("Drag"));
+  EXPECT_EQ(WordvaleGameState::MarketCollectItemsLayerIndex(), LayerMask::NameToLayer("HUD"));
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerIndex(), LayerMask::NameToLayer("Characters"));
+  // A layer moved in the table is found where it now is.
+  const int basket = LayerMask::NameToLayer("Characters");
+  const int free = 31;
+  ASSERT_EQ(LayerMask::LayerToName(free), "");
+  LayerMask::SetLayerName(basket, "");
+  LayerMask::SetLayerName(free, "Characters");
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerIndex(), free);
+  EXPECT_EQ(WordvaleGameState::MarketBasketLayerMask(), 1 << free);
 }
 
 TEST_F(WordvaleLayersTest, ACollisionRowIsReadAndWrittenAsAMaskOfTheSymmetricMatrix) {
-  Platform::LayerTables::EngineDefaults().Apply();
-  EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(8), -1) << "every layer meets every layer";
+  const int shipped = WordvaleLayers::GetLayerCollisionMask(8);
+  for (int layer = 0; layer < 32; ++layer)
+    EXPECT_EQ((shipped & (1 << layer)) != 0,
+              !Platform::Physics2D::GetIgnoreLayerCollision(8, layer))
+        << "the shipped row, at layer " << layer;
   WordvaleLayers::SetLayerCollisionMask(8, 1 << 8);
   EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(8), 1 << 8);
   EXPECT_TRUE(Platform::Physics2D::GetIgnoreLayerCollision(3, 8));
   EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(3) & (1 << 8), 0) << "the other row follows";
   WordvaleLayers::SetLayerCollisionMask(8, -1);
+  EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(8), -1) << "every layer meets layer 8";
   EXPECT_FALSE(Platform::Physics2D::GetIgnoreLayerCollision(3, 8));
   EXPECT_EQ(WordvaleLayers::GetLayerCollisionMask(-1), 0);
 }
