@@ -1,7 +1,9 @@
 // Each game's level run killed while it plays: the game's level script (a scripted run of
 // tests/app/) is started again and again on one data folder against one development backend and
 // SIGKILLed at moments drawn from a generator seeded by the script's name (so a failure
-// repeats). After every kill each stored file must still read: the preferences store passes
+// repeats). A moment is a place in the script's play: so many seconds into the stretch after one
+// of its waits, found by reading the app's log as it plays, so that the kills fall where the
+// script plays the level however long its downloads and a loaded machine make the waits. After every kill each stored file must still read: the preferences store passes
 // SQLite's integrity check, every JSON file parses, every line of a JSON-lines file parses. A
 // last start, left alone, must play the level to its end: the game's state is entered and left
 // for the menu, and nothing of a half-stored level is reported missing.
@@ -18,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +28,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +45,7 @@ namespace Velmoor::App::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 // The level script of each game.
 const std::vector<std::string> kLevelScripts = {
@@ -53,6 +59,76 @@ const std::vector<std::string> kLevelScripts = {
 const char* const kNotAfterKills[] = {
     "Can't find an object with GUID", "Coroutine couldn't be started", "Error create from file",
     "Error during loading bundle", "cannot be read", "is corrupt",
+};
+
+// The app's process takes a second or two to start: the play before the first wait lasts at
+// least this long.
+constexpr double kStartUp = 2.0;
+
+// Where a kill lands: `offset` seconds after the segment `segment` of the play began.
+struct Moment {
+  std::size_t segment = 0;
+  double offset = 0;
+};
+
+double SegmentLength(const std::vector<Segment>& segments, std::size_t index) {
+  return index == 0 ? std::max(segments[0].span, kStartUp) : segments[index].span;
+}
+
+// A moment drawn evenly over the scripted play.
+Moment DrawMoment(const std::vector<Segment>& segments, std::mt19937& generator) {
+  double total = 0;
+  for (std::size_t i = 0; i < segments.size(); ++i) total += SegmentLength(segments, i);
+  double at = std::uniform_real_distribution<double>(0.0, total)(generator);
+  for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+    if (at < SegmentLength(segments, i)) return {i, at};
+    at -= SegmentLength(segments, i);
+  }
+  return {segments.size() - 1, at};
+}
+
+// Reads the app's log as it grows and hears the script's waits as the app's player does: a wait
+// holds for a line logged after the one the wait above it heard, a "seen" for any line.
+class LogWatch {
+ public:
+  LogWatch(fs::path log, const std::vector<Segment>& segments)
+      : log_(std::move(log)), segments_(segments), heard_(segments.size(), false) {}
+
+  // Reads what the log gained; how many segments have begun (the first, and one per wait heard
+  // with every wait above it).
+  std::size_t Poll() {
+    std::ifstream in(log_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(read_));
+    const std::string gained{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    read_ += gained.size();
+    partial_ += gained;
+    for (auto end = partial_.find('\n'); end != std::string::npos; end = partial_.find('\n')) {
+      Hear(partial_.substr(0, end));
+      partial_.erase(0, end + 1);
+    }
+    std::size_t begun = 1;
+    while (begun < heard_.size() && heard_[begun]) ++begun;
+    return begun;
+  }
+
+ private:
+  void Hear(const std::string& line) {
+    for (std::size_t i = 1; i < segments_.size(); ++i)
+      if (segments_[i].anyTime && line.find(segments_[i].wait) != std::string::npos)
+        heard_[i] = true;
+    while (next_ < segments_.size() && segments_[next_].anyTime) ++next_;
+    if (next_ < segments_.size() && line.find(segments_[next_].wait) != std::string::npos) {
+      heard_[next_] = true;
+      ++next_;
+    }
+  }
+
+  fs::path log_;
+  const std::vector<Segment>& segments_;
+  std::vector<bool> heard_;  // by segment: the wait that opens it was heard
+  std::size_t next_ = 1;     // the next wait heard in order
+  std::size_t read_ = 0;
+  std::string partial_;      // a line not yet ended
 };
 
 int KillMoments() {
@@ -135,8 +211,7 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
   const fs::path file = fs::path(FUNVALE_SCRIPTS_DIR) / (GetParam() + ".txt");
   const ScriptedRun run = ReadScript(file);
   ASSERT_TRUE(run.errors.empty()) << file;
-  const double play = PlayTime(file);
-  ASSERT_GT(play, 2.0);
+  ASSERT_GT(PlayTime(run), 2.0) << file;
 
   const fs::path serverFolder = folder_ / "server";
   std::vector<std::string> serverArguments;
@@ -146,25 +221,40 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
   const std::string arguments = run.first.arguments + " --script " + Quoted(run.script);
 
-  // Kill moments from the start of the app's process (it takes a second or two to start), over
-  // the script's play.
   std::mt19937 generator(static_cast<std::uint32_t>(std::hash<std::string>{}(GetParam())));
-  std::uniform_real_distribution<double> moment(1.0, play + 2.0);
   const int kills = KillMoments();
   for (int round = 0; round < kills; ++round) {
-    const double at = moment(generator);
+    const Moment at = DrawMoment(run.segments, generator);
     const fs::path log = folder_ / ("killed-" + std::to_string(round) + ".txt");
     const pid_t group =
         Spawn(AppCommand(folder_, url, arguments, log, run.environment, serverFolder));
     ASSERT_GT(group, 0);
-    std::this_thread::sleep_for(std::chrono::duration<double>(at));
-    kill(-group, SIGKILL);
+    // A level partly stored by the kills before may not log what a wait holds for: the app's
+    // "--seconds" cap then ends the run, and this round has no kill.
+    LogWatch watch(log, run.segments);
+    std::optional<Clock::time_point> begun;
+    if (at.segment == 0) begun = Clock::now();
     int status = 0;
-    waitpid(group, &status, 0);
+    bool ended = false;
+    while (!(ended = waitpid(group, &status, WNOHANG) == group)) {
+      if (!begun && watch.Poll() > at.segment) begun = Clock::now();
+      if (begun && Clock::now() - *begun >= std::chrono::duration<double>(at.offset)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+      kill(-group, SIGKILL);
+      waitpid(group, &status, 0);
+    } else {
+      std::fprintf(stderr, "kill %d: the app ended before segment %zu + %.2f s\n", round + 1,
+                   at.segment, at.offset);
+    }
+    const std::string where = "killed " + std::to_string(at.offset) + " s into segment " +
+                              std::to_string(at.segment) + " (kill " +
+                              std::to_string(round + 1) + ")";
     std::vector<std::string> problems;
     CheckStoredFiles(folder_ / "data", problems);
     for (const std::string& problem : problems)
-      ADD_FAILURE() << "killed at " << at << " s (kill " << round + 1 << "): " << problem;
+      ADD_FAILURE() << where << ": " << problem;
     if (!problems.empty()) return;
   }
 

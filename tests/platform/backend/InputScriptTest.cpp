@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
                 "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
-                "screenshot, wait, quit)"},
+                "screenshot, wait, seen, quit)"},
         BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
         BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
         BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 screenshot a.png b.png", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 wait  # nothing to wait for", "taps.txt:1: expected '<time> wait <text>'"},
+        BadLine{"0 seen", "taps.txt:1: expected '<time> seen <text>'"},
         BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
         BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
 
