@@ -131,6 +131,21 @@ class LogWatch {
   std::string partial_;      // a line not yet ended
 };
 
+// The game state the level script enters, from its "Changing state ... > ...<b>Name</b></color>"
+// check; empty without one.
+std::string GameState(const ScriptedRun& run) {
+  const std::string end = "</b></color>";
+  for (const std::string& text : run.first.logged) {
+    if (!text.starts_with("Changing state") || !text.ends_with(end)) continue;
+    const std::size_t stop = text.size() - end.size();
+    const std::size_t start = text.rfind("<b>", stop);
+    if (start == std::string::npos) continue;
+    const std::string name = text.substr(start + 3, stop - start - 3);
+    if (name.find('<') == std::string::npos && name != "MenuState") return name;
+  }
+  return {};
+}
+
 int KillMoments() {
   const char* value = std::getenv("FUNVALE_KILL_MOMENTS");
   return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : 2;
@@ -258,9 +273,43 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
     if (!problems.empty()) return;
   }
 
+  // The last start plays a script of its own (the level script is written for a fresh folder:
+  // after the kills its push pre-prompt and the downloads its waits name may be over, and the
+  // level may resume elsewhere): from the menu it taps the game's wagon where the level script
+  // does (its second tap; the first dismisses the pre-prompt of a first start), and once the
+  // game's state is entered it taps the buttons the level script leaves by (its closing taps in
+  // the screen's corners), when the level script leaves for the menu.
+  const std::string game = GameState(run);
+  ASSERT_FALSE(game.empty()) << file << " names no game state it enters";
+  ASSERT_GE(run.taps.size(), 2u) << file << " taps no wagon";
+  const std::string leaving = "<b>" + game + "</b></color> > <color=";
+  const bool leaves = std::any_of(run.first.logged.begin(), run.first.logged.end(),
+                                  [&](const std::string& text) {
+                                    return text.find(leaving) != std::string::npos;
+                                  });
+  ASSERT_TRUE(!leaves || !run.closingTaps.empty())
+      << file << " leaves its game without a button in a corner";
+  const fs::path last = folder_ / "last-start.script";
+  {
+    std::ofstream script(last);
+    script << "0 wait [StartMenuQueue] Queue completed\n"
+           << "1.5 tap " << run.taps[1].first << " " << run.taps[1].second << "\n"
+           << "0 wait " << game << "</b></color>\n";
+    if (leaves) {
+      double at = 4.0;
+      for (const auto& [x, y] : run.closingTaps) {
+        script << at << " tap " << x << " " << y << "\n";
+        at += 3.0;
+      }
+      script << "0 wait " << leaving << "\n1.0 quit\n";
+    } else {
+      script << "3.0 quit\n";
+    }
+  }
   const fs::path log = folder_ / "output.txt";
+  const std::string lastArguments = run.first.arguments + " --script " + Quoted(last);
   const int status = std::system(
-      AppCommand(folder_, url, arguments, log, run.environment, serverFolder).c_str());
+      AppCommand(folder_, url, lastArguments, log, run.environment, serverFolder).c_str());
   std::ifstream in(log);
   const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;

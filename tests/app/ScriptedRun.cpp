@@ -75,7 +75,17 @@ ScriptedRun ReadScript(const fs::path& file) {
     std::string target;
     if (command == "screenshot" && words >> target) {
       run.screenshots.emplace_back(target);
-    } else if (command == "drag") {
+    } else if (double x = 0, y = 0; command == "tap" && words >> x >> y) {
+      run.taps.emplace_back(x, y);
+      const bool corner = (x < 100 || x > 1180) && (y < 100 || y > 620);
+      if (corner)
+        run.closingTaps.emplace_back(x, y);
+      else
+        run.closingTaps.clear();
+    } else if (command == "drag" || command == "down" || command == "move" || command == "up") {
+      run.closingTaps.clear();
+    }
+    if (command == "drag") {
       double x0 = 0, y0 = 0, x1 = 0, y1 = 0, duration = 0;
       if (words >> x0 >> y0 >> x1 >> y1 >> duration) end += duration;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmoor::App::Testing {
@@ -36,6 +37,10 @@ struct ScriptedRun {
   std::vector<std::string> environment;         // NAME=VALUE, placeholders not yet replaced
   std::vector<std::filesystem::path> screenshots;  // as the script names them (run's folder)
   std::vector<Segment> segments;                  // the play, from the app's start
+  std::vector<std::pair<double, double>> taps;    // the taps' places (x, y), in line order
+  // The taps near a corner of the 1280x720 screen after the script's last other touch (a tap
+  // elsewhere, a drag, a press): the buttons that leave the game, in order.
+  std::vector<std::pair<double, double>> closingTaps;
   std::vector<std::string> errors;               // directives that could not be read
 };
 
