@@ -1,5 +1,6 @@
 #include "tests/app/ScriptedRun.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -17,6 +18,7 @@ ScriptedRun ReadScript(const fs::path& file) {
   std::string line;
   Checks* checks = &run.first;
   bool hasRun = false;
+  run.segments.emplace_back();
   while (std::getline(in, line)) {
     if (line.starts_with("#>")) {
       const std::string directive = Base::Text::Trim(line.substr(2));
@@ -55,10 +57,39 @@ ScriptedRun ReadScript(const fs::path& file) {
       }
       continue;
     }
-    std::istringstream words(line);
-    std::string time, command, target;
-    if (words >> time >> command >> target && !time.starts_with("#") && command == "screenshot")
+    // As the app reads a line: a "#" starts a comment, also inside a wait's text.
+    const std::string content = line.substr(0, line.find('#'));
+    std::istringstream words(content);
+    double time = 0;
+    std::string command;
+    if (!(words >> time >> command)) continue;
+    Segment& current = run.segments.back();
+    if (command == "wait" || command == "seen") {
+      std::string text;
+      std::getline(words, text);
+      current.span = std::max(current.span, time);
+      run.segments.push_back({Base::Text::Trim(text), command == "seen", 0});
+      continue;
+    }
+    double end = time;
+    std::string target;
+    if (command == "screenshot" && words >> target) {
       run.screenshots.emplace_back(target);
+    } else if (double x = 0, y = 0; command == "tap" && words >> x >> y) {
+      run.taps.emplace_back(x, y);
+      const bool corner = (x < 100 || x > 1180) && (y < 100 || y > 620);
+      if (corner)
+        run.closingTaps.emplace_back(x, y);
+      else
+        run.closingTaps.clear();
+    } else if (command == "drag" || command == "down" || command == "move" || command == "up") {
+      run.closingTaps.clear();
+    }
+    if (command == "drag") {
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0, duration = 0;
+      if (words >> x0 >> y0 >> x1 >> y1 >> duration) end += duration;
+    }
+    current.span = std::max(current.span, end);
   }
   if (!hasRun) run.errors.push_back("no \"#> run:\" line");
   return run;
@@ -77,15 +108,10 @@ int SecondsCap(const fs::path& file) {
   return 0;
 }
 
-double PlayTime(const fs::path& file) {
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    double time = 0;
-    std::string command;
-    if (!line.starts_with("#") && words >> time >> command && command == "quit") return time;
-  }
-  return SecondsCap(file);
+double PlayTime(const ScriptedRun& run) {
+  double play = 0;
+  for (const Segment& segment : run.segments) play += segment.span;
+  return play;
 }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmoor::App::Testing {
@@ -19,6 +20,15 @@ struct Checks {
   std::vector<std::string> stored;
 };
 
+// A stretch of a script's play: the events after a wait ("wait"/"seen" line), timed from when the
+// wait ended; the first one has no wait and is timed from the app's start. `span` is when its last
+// event ends (a drag's release), or the next wait's own time if that is later.
+struct Segment {
+  std::string wait;     // the text the wait holds for, as the app reads it; empty for the first
+  bool anyTime = false;  // a "seen": a line logged before the waits above it ends it too
+  double span = 0;
+};
+
 struct ScriptedRun {
   std::filesystem::path script;
   std::optional<std::filesystem::path> settings;
@@ -26,14 +36,20 @@ struct ScriptedRun {
   std::optional<Checks> second;
   std::vector<std::string> environment;         // NAME=VALUE, placeholders not yet replaced
   std::vector<std::filesystem::path> screenshots;  // as the script names them (run's folder)
+  std::vector<Segment> segments;                  // the play, from the app's start
+  std::vector<std::pair<double, double>> taps;    // the taps' places (x, y), in line order
+  // The taps near a corner of the 1280x720 screen after the script's last other touch (a tap
+  // elsewhere, a drag, a press): the buttons that leave the game, in order.
+  std::vector<std::pair<double, double>> closingTaps;
   std::vector<std::string> errors;               // directives that could not be read
 };
 
 ScriptedRun ReadScript(const std::filesystem::path& file);
 // The "--seconds" cap of a script's "#> run:" line; 0 without one.
 int SecondsCap(const std::filesystem::path& file);
-// The script's "quit" time, else its cap; 0 without either.
-double PlayTime(const std::filesystem::path& file);
+// The scripted play's length: the sum of the segments' spans, the waits themselves not counted
+// (they last as long as what they wait for takes).
+double PlayTime(const ScriptedRun& run);
 std::string Quoted(const std::filesystem::path& path);
 
 // The shell command that runs the app in `folder` (data in folder/"data") against `backend`

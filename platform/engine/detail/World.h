@@ -177,6 +177,7 @@ class World {
 
   // ---- routines ----
   Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
+  static bool CanStartRoutines(const MonoBehaviour& owner) noexcept;
   void StopRoutine(MonoBehaviour* owner, const std::shared_ptr<RoutineRun>& run);
   void StopRoutines(MonoBehaviour* owner);
   void ResumeRun(const std::shared_ptr<RoutineRun>& run);

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 screenshot a.png b.png", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 wait  # nothing to wait for", "taps.txt:1: expected '<time> wait <text>'"},
+        BadLine{"0 seen", "taps.txt:1: expected '<time> seen <text>'"},
         BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
         BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
 
