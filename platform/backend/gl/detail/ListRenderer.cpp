@@ -278,7 +278,7 @@ void ListRenderer::Execute() {
   lastProgram_ = nullptr;
   lastMaterial_ = nullptr;
   lastBlock_ = nullptr;
-  programsViewed_ = 0;
+  programsViewed_.clear();
   ClearStencil();
   for (std::size_t i = 0; i < ops_.size();) {
     std::size_t end = i + 1;
@@ -398,9 +398,9 @@ void ListRenderer::Apply(const Op& op) {
   const Program& program = programs_.Get(op.technique);
   const bool programChanged = &program != lastProgram_;
   if (programChanged) glUseProgram(program.id);
-  const std::uint64_t bit = std::uint64_t{1} << static_cast<int>(program.kind);
-  if ((programsViewed_ & bit) == 0) {
-    programsViewed_ |= bit;
+  if (std::find(programsViewed_.begin(), programsViewed_.end(), &program) ==
+      programsViewed_.end()) {
+    programsViewed_.push_back(&program);
     glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &view_.worldToClip.m00);
     const PixelBox& v = view_.viewport;
     glUniform4f(program.viewport, static_cast<float>(v.x0), static_cast<float>(v.y0),

@@ -185,6 +185,33 @@ void main() {
   EXPECT_EQ(CountLog("GL renderer"), 0);
 }
 
+TEST_F(GlShaderTest, AProgramOfItsOwnDrawsAfterTheSpriteProgramInTheSameView) {
+  // The avatar's case: plain sprites draw first, then parts whose shader brings its program;
+  // each program needs the view's matrix, however many the list used before it.
+  Shader::Define({"Test/Tinted",
+                  {{"_MainTex", ShaderPropertyType::Texture, {}},
+                   {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}}},
+                  3000,
+                  ShaderBlend::Alpha},
+                 {}, R"(
+uniform vec4 _Color;
+void main() { Emit(texture(_MainTex, v_uv) * v_color * _Color); }
+)");
+  MakeCamera();
+  MakeSpriteWith(MakeMaterial("Sprites/Default"), 0, {-0.8f, 0, 0}, Color::Green());
+  Ref<Material> tinted = MakeMaterial("Test/Tinted");
+  tinted->SetColor("_Color", Color::Blue());
+  MakeSpriteWith(tinted, 1, {0, 0, 0}, Color::White());
+  MakeSpriteWith(MakeMaterial("Sprites/Default"), 2, {0.8f, 0, 0}, Color::Red());
+  MakeSpriteWith(tinted, 3, {0, 0.8f, 0}, Color::White());
+  Draw();
+  EXPECT_EQ(At(80, 120), kGreen);
+  EXPECT_EQ(At(160, 120), kBlue) << "the first part of its own program";
+  EXPECT_EQ(At(240, 120), kRed);
+  EXPECT_EQ(At(160, 200), kBlue) << "the second one, after the sprite program again";
+  EXPECT_EQ(CountLog("GL renderer"), 0);
+}
+
 TEST_F(GlShaderTest, AProgramThatDoesNotCompileIsLoggedOnceAndDrawsAsASprite) {
   Shader::Define({"Test/Broken", {}, 3000, ShaderBlend::Alpha}, {},
                  "void main() { Emit(vec4(undefined_thing)); }");
