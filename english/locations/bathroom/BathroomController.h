@@ -72,6 +72,7 @@ class BathroomController final : public MiniGameController {
   bool Fail(const std::string& what);
   bool CreateAvatar(const Platform::Ref<BathroomLocationHierarchy>& location);
   bool CreateActivities();
+  void LiftAvatarOverTheBelt();
   void AddActivity(std::shared_ptr<IBathroomActivityController> activity, bool withPhrase);
   void OnActivityCompleted(bool withPhrase);
   void OnTakeStageCompleted();
