@@ -235,6 +235,9 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
   const std::string arguments = run.first.arguments + " --script " + Quoted(run.script);
+  // The kills start from what the script's first start finds stored.
+  std::string error;
+  ASSERT_TRUE(PlaceSavedFiles(run, folder_ / "data", error)) << error;
 
   std::mt19937 generator(static_cast<std::uint32_t>(std::hash<std::string>{}(GetParam())));
   const int kills = KillMoments();

@@ -6,6 +6,9 @@
 //   #> logged: TEXT         a line of the run's output holds TEXT
 //   #> not-logged: TEXT     no line does
 //   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
+//   #> saved: FILE PATH     FILE (beside the script) is stored at PATH in the data folder before
+//                           the first start: progress the run begins with, as a device that
+//                           has played before keeps it (one line per file; before "then:")
 //   #> env: NAME=VALUE      the app's environment for both starts; in VALUE "{server}" is the
 //                           development backend's data folder, "{scripts}" this folder
 //   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
@@ -146,6 +149,8 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
 
+  std::string error;
+  ASSERT_TRUE(PlaceSavedFiles(run, folder_ / "data", error)) << error;
   std::string output;
   ASSERT_EQ(
       Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment), 0)
