@@ -192,12 +192,7 @@ void CheckStoredFiles(const fs::path& data, std::vector<std::string>& problems) 
 
 class KillRunsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-killed-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-killed-"); }
   void TearDown() override {
     if (HasFailure()) {
       std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -21,8 +22,8 @@ void ReadSaved(const fs::path& file, const std::string& value, ScriptedRun& run)
   std::istringstream words(value);
   std::string fixture, target, extra;
   if (!(words >> fixture >> target) || words >> extra) {
-    run.errors.push_back("\"#> saved:\" takes a file beside the script and its path in the data "
-                         "folder: " + value);
+    run.errors.push_back(
+        "\"#> saved:\" takes a file beside the script and its path in the data folder: " + value);
     return;
   }
   if (run.second) {
@@ -30,9 +31,9 @@ void ReadSaved(const fs::path& file, const std::string& value, ScriptedRun& run)
     return;
   }
   const fs::path place(target);
-  const bool outside = place.is_absolute() ||
-                       std::any_of(place.begin(), place.end(),
-                                   [](const fs::path& part) { return part == ".."; });
+  const bool outside =
+      place.is_absolute() ||
+      std::any_of(place.begin(), place.end(), [](const fs::path& part) { return part == ".."; });
   if (outside) {
     run.errors.push_back("\"#> saved:\" names a path outside the data folder: " + target);
     return;
@@ -149,6 +150,14 @@ double PlayTime(const ScriptedRun& run) {
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
+fs::path MakeTemporaryFolder(const std::string& prefix) {
+  std::random_device device;
+  const fs::path folder =
+      fs::temp_directory_path() / (prefix + std::to_string(device()) + std::to_string(device()));
+  fs::create_directories(folder);
+  return folder;
+}
+
 bool PlaceSavedFiles(const ScriptedRun& run, const fs::path& data, std::string& error) {
   for (const auto& [fixture, place] : run.saved) {
     const fs::path target = data / place;
@@ -156,8 +165,8 @@ bool PlaceSavedFiles(const ScriptedRun& run, const fs::path& data, std::string& 
     fs::create_directories(target.parent_path(), failure);
     if (!failure) fs::copy_file(fixture, target, fs::copy_options::overwrite_existing, failure);
     if (failure) {
-      error = "cannot store " + fixture.string() + " as " + target.string() + ": " +
-              failure.message();
+      error =
+          "cannot store " + fixture.string() + " as " + target.string() + ": " + failure.message();
       return false;
     }
   }

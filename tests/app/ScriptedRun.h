@@ -54,6 +54,8 @@ int SecondsCap(const std::filesystem::path& file);
 // (they last as long as what they wait for takes).
 double PlayTime(const ScriptedRun& run);
 std::string Quoted(const std::filesystem::path& path);
+// A new empty folder below the system's temporary folder, its name `prefix` and random digits.
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix);
 // Copies the run's saved fixtures into the data folder `data`; false, with the reason in `error`,
 // when one cannot be copied.
 bool PlaceSavedFiles(const ScriptedRun& run, const std::filesystem::path& data, std::string& error);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,7 @@ namespace fs = std::filesystem;
 
 class ScriptedRunSavedTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-script-read-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-script-read-"); }
   void TearDown() override {
     std::error_code error;
     fs::remove_all(folder_, error);

@@ -1,6 +1,6 @@
 // Every scripted run in tests/app/ (*.txt, the app's --script files), played headless from a
-// fresh data folder against the development backend, and checked by the lines of the script that
-// start with "#>" (the app reads them as comments):
+// fresh data folder (holding only what its "saved" lines store) against the development backend,
+// and checked by the lines of the script that start with "#>" (the app reads them as comments):
 //   #> run: ARGUMENTS       the app's arguments besides the script, content, data and backend
 //   #> settings: FILE       the server settings the development backend serves (beside the script)
 //   #> logged: TEXT         a line of the run's output holds TEXT
@@ -37,7 +37,6 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -94,12 +93,7 @@ bool SomeFileHolds(const fs::path& folder, const std::string& text) {
 
 class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-scripted-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-scripted-"); }
   void TearDown() override {
     if (HasFailure()) {
       std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());
