@@ -109,6 +109,14 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
 Backend::~Backend() = default;
 
 Reply Backend::Handle(const Exchange& exchange) {
+  // The connection probe needs no state. Behind the lock it would wait for a slow answer (a
+  // speech recognition on a loaded machine), time out, and the app would take itself for offline.
+  if (exchange.method == "HEAD") {
+    Reply probe{200, {}, {}};
+    probe.headers.emplace_back("Date", HttpDate());
+    if (log_) log_("HEAD " + exchange.path + " -> 200");
+    return probe;
+  }
   std::lock_guard lock(mutex_);
   Reply reply;
   try {
@@ -145,8 +153,6 @@ std::optional<std::string> Backend::BundlesUpdateUrl(const Exchange& exchange) {
 void Backend::AddRoutes() {
   const auto anyone = Access::Anyone;
   const auto signedIn = Access::SignedIn;
-  // The connection probe: any address of this server answers.
-  routes_.Add("HEAD", "/**", anyone, [](const Call&) { return Reply{200, {}, {}}; });
   routes_.Add("*", "/bundles/**", anyone, [this](const Call& call) {
     return (bundles_ ? bundles_->Handle(call.exchange) : std::nullopt)
         .value_or(Message(404, "Not found"));

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace Devserver {
 namespace {
@@ -118,6 +122,38 @@ TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
   EXPECT_EQ(Send("GET", "/auth/v3/refreshTokens").delay.count(), 0) << "only that path waits";
   EXPECT_EQ(Send("HEAD", "/gate/too_long_time_response").delay.count(), 0)
       << "the probe is answered at once";
+}
+
+// A request still being handled (here: held in its log line, which the backend writes under its
+// lock) must not hold back the connection probe, or the app takes itself for offline.
+TEST(DevBackendProbe, IsAnsweredWhileAnotherRequestIsBeingHandled) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool busy = false;
+  bool probed = false;
+  bool probedWhileBusy = false;
+  Backend backend{{}, [&](std::string_view line) {
+                    if (!line.starts_with("POST")) return;
+                    std::unique_lock lock(mutex);
+                    busy = true;
+                    changed.notify_all();
+                    probedWhileBusy =
+                        changed.wait_for(lock, std::chrono::seconds(10), [&] { return probed; });
+                  }};
+  std::thread slow([&] { backend.Handle({"POST", "/nowhere", {}, {}, "{}"}); });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return busy; });
+  }
+  const Reply probe = backend.Handle({"HEAD", "/bundles/anything", {}, {}, {}});
+  {
+    std::lock_guard lock(mutex);
+    probed = true;
+  }
+  changed.notify_all();
+  slow.join();
+  EXPECT_EQ(probe.status, 200);
+  EXPECT_TRUE(probedWhileBusy);
 }
 
 }  // namespace
