@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 
 namespace Devserver {
 namespace {
@@ -125,35 +126,40 @@ TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
 }
 
 // A request still being handled (here: held in its log line, which the backend writes under its
-// lock) must not hold back the connection probe, or the app takes itself for offline.
-TEST(DevBackendProbe, IsAnsweredWhileAnotherRequestIsBeingHandled) {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool busy = false;
-  bool probed = false;
-  bool probedWhileBusy = false;
-  Backend backend{{}, [&](std::string_view line) {
-                    if (!line.starts_with("POST")) return;
-                    std::unique_lock lock(mutex);
-                    busy = true;
-                    changed.notify_all();
-                    probedWhileBusy =
-                        changed.wait_for(lock, std::chrono::seconds(10), [&] { return probed; });
-                  }};
-  std::thread slow([&] { backend.Handle({"POST", "/nowhere", {}, {}, "{}"}); });
-  {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return busy; });
+// lock) must not hold back the connection probe, or the app takes itself for offline, nor speech,
+// whose first recognition loads its model for seconds.
+TEST(DevBackendLock, TheProbeAndSpeechAreAnsweredWhileAnotherRequestIsBeingHandled) {
+  const std::pair<std::string, std::string> asked[] = {
+      {"HEAD", "/bundles/anything"}, {"POST", "/v1/speech:recognize"}};
+  for (const auto& [method, path] : asked) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool busy = false;
+    bool answered = false;
+    bool answeredWhileBusy = false;
+    Backend backend{{}, [&](std::string_view line) {
+                      if (!line.starts_with("POST /nowhere")) return;
+                      std::unique_lock lock(mutex);
+                      busy = true;
+                      changed.notify_all();
+                      answeredWhileBusy = changed.wait_for(lock, std::chrono::seconds(10),
+                                                           [&] { return answered; });
+                    }};
+    std::thread slow([&] { backend.Handle({"POST", "/nowhere", {}, {}, "{}"}); });
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return busy; });
+    }
+    const Reply reply = backend.Handle({method, path, {}, {}, "not json"});
+    {
+      std::lock_guard lock(mutex);
+      answered = true;
+    }
+    changed.notify_all();
+    slow.join();
+    EXPECT_NE(reply.status, 404) << method << " " << path;
+    EXPECT_TRUE(answeredWhileBusy) << method << " " << path;
   }
-  const Reply probe = backend.Handle({"HEAD", "/bundles/anything", {}, {}, {}});
-  {
-    std::lock_guard lock(mutex);
-    probed = true;
-  }
-  changed.notify_all();
-  slow.join();
-  EXPECT_EQ(probe.status, 200);
-  EXPECT_TRUE(probedWhileBusy);
 }
 
 }  // namespace
