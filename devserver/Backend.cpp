@@ -176,14 +176,14 @@ void Backend::AddRoutes() {
   });
 
   unlocked_.Add("POST", "/v1/speech:recognize", anyone,
-              [this](const Call& call) { return speech_->RecognizeV1(call.exchange); });
+                [this](const Call& call) { return speech_->RecognizeV1(call.exchange); });
   unlocked_.Add("POST", "/v2/projects/{project}/locations/{location}/recognizers/{call}", anyone,
-              [this](const Call& call) {
-                return speech_->RecognizeV2(call.exchange, call.Param("project"),
-                                            call.Param("location"), call.Param("call"));
-              });
+                [this](const Call& call) {
+                  return speech_->RecognizeV2(call.exchange, call.Param("project"),
+                                              call.Param("location"), call.Param("call"));
+                });
   unlocked_.Add("POST", SpeechService::kTokenPath, anyone,
-              [this](const Call& call) { return speech_->Token(call.exchange); });
+                [this](const Call& call) { return speech_->Token(call.exchange); });
   routes_.Add("POST", RecognitionResults::SavePath, anyone, [this](const Call& call) {
     const std::optional<TokenOwner> owner = Authorised(call.exchange);
     return recognitions_->Save(call.exchange,

@@ -129,8 +129,8 @@ TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
 // lock) must not hold back the connection probe, or the app takes itself for offline, nor speech,
 // whose first recognition loads its model for seconds.
 TEST(DevBackendLock, TheProbeAndSpeechAreAnsweredWhileAnotherRequestIsBeingHandled) {
-  const std::pair<std::string, std::string> asked[] = {
-      {"HEAD", "/bundles/anything"}, {"POST", "/v1/speech:recognize"}};
+  const std::pair<std::string, std::string> asked[] = {{"HEAD", "/bundles/anything"},
+                                                       {"POST", "/v1/speech:recognize"}};
   for (const auto& [method, path] : asked) {
     std::mutex mutex;
     std::condition_variable changed;
