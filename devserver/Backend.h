@@ -96,6 +96,10 @@ class Backend {
   std::unique_ptr<RecognitionReview> review_;
   std::string secret_;
   Routes routes_;
+  // Rows that keep no state of the backend's (the connection probe; speech, which guards its
+  // own): answered without the lock, so a slow one (the first recognition loads the acoustic
+  // model, seconds on a loaded machine) holds back nothing else.
+  Routes unlocked_;
 };
 
 }  // namespace Devserver

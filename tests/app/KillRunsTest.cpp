@@ -192,12 +192,7 @@ void CheckStoredFiles(const fs::path& data, std::vector<std::string>& problems) 
 
 class KillRunsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-killed-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-killed-"); }
   void TearDown() override {
     if (HasFailure()) {
       std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());
@@ -235,6 +230,9 @@ TEST_P(KillRunsTest, StoredFilesSurviveAKillAndTheNextStartPlaysTheLevel) {
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
   const std::string arguments = run.first.arguments + " --script " + Quoted(run.script);
+  // The kills start from what the script's first start finds stored.
+  std::string error;
+  ASSERT_TRUE(PlaceSavedFiles(run, folder_ / "data", error)) << error;
 
   std::mt19937 generator(static_cast<std::uint32_t>(std::hash<std::string>{}(GetParam())));
   const int kills = KillMoments();

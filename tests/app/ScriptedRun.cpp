@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "base/Text.h"
@@ -10,6 +13,35 @@
 namespace Velmoor::App::Testing {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// "#> saved: FIXTURE PATH": the fixture beside the script, stored at PATH in the data folder
+// before the first start. The path stays inside the data folder.
+void ReadSaved(const fs::path& file, const std::string& value, ScriptedRun& run) {
+  std::istringstream words(value);
+  std::string fixture, target, extra;
+  if (!(words >> fixture >> target) || words >> extra) {
+    run.errors.push_back(
+        "\"#> saved:\" takes a file beside the script and its path in the data folder: " + value);
+    return;
+  }
+  if (run.second) {
+    run.errors.push_back("\"#> saved:\" after \"#> then:\" (it is stored for the first start)");
+    return;
+  }
+  const fs::path place(target);
+  const bool outside =
+      place.is_absolute() ||
+      std::any_of(place.begin(), place.end(), [](const fs::path& part) { return part == ".."; });
+  if (outside) {
+    run.errors.push_back("\"#> saved:\" names a path outside the data folder: " + target);
+    return;
+  }
+  run.saved.emplace_back(file.parent_path() / fixture, place);
+}
+
+}  // namespace
 
 ScriptedRun ReadScript(const fs::path& file) {
   ScriptedRun run;
@@ -50,6 +82,8 @@ ScriptedRun ReadScript(const fs::path& file) {
         checks->notLogged.push_back(value);
       } else if (key == "stored") {
         checks->stored.push_back(value);
+      } else if (key == "saved") {
+        ReadSaved(file, value, run);
       } else if (key == "env" && value.find('=') != std::string::npos) {
         run.environment.push_back(value);
       } else {
@@ -115,6 +149,29 @@ double PlayTime(const ScriptedRun& run) {
 }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+fs::path MakeTemporaryFolder(const std::string& prefix) {
+  std::random_device device;
+  const fs::path folder =
+      fs::temp_directory_path() / (prefix + std::to_string(device()) + std::to_string(device()));
+  fs::create_directories(folder);
+  return folder;
+}
+
+bool PlaceSavedFiles(const ScriptedRun& run, const fs::path& data, std::string& error) {
+  for (const auto& [fixture, place] : run.saved) {
+    const fs::path target = data / place;
+    std::error_code failure;
+    fs::create_directories(target.parent_path(), failure);
+    if (!failure) fs::copy_file(fixture, target, fs::copy_options::overwrite_existing, failure);
+    if (failure) {
+      error =
+          "cannot store " + fixture.string() + " as " + target.string() + ": " + failure.message();
+      return false;
+    }
+  }
+  return true;
+}
 
 std::string AppCommand(const fs::path& folder, const std::string& backend,
                        const std::string& arguments, const fs::path& log,

@@ -35,6 +35,9 @@ struct ScriptedRun {
   Checks first;
   std::optional<Checks> second;
   std::vector<std::string> environment;         // NAME=VALUE, placeholders not yet replaced
+  // What the first start finds stored ("#> saved:"): each fixture (beside the script) and the
+  // path it takes in the data folder.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> saved;
   std::vector<std::filesystem::path> screenshots;  // as the script names them (run's folder)
   std::vector<Segment> segments;                  // the play, from the app's start
   std::vector<std::pair<double, double>> taps;    // the taps' places (x, y), in line order
@@ -51,6 +54,11 @@ int SecondsCap(const std::filesystem::path& file);
 // (they last as long as what they wait for takes).
 double PlayTime(const ScriptedRun& run);
 std::string Quoted(const std::filesystem::path& path);
+// A new empty folder below the system's temporary folder, its name `prefix` and random digits.
+std::filesystem::path MakeTemporaryFolder(const std::string& prefix);
+// Copies the run's saved fixtures into the data folder `data`; false, with the reason in `error`,
+// when one cannot be copied.
+bool PlaceSavedFiles(const ScriptedRun& run, const std::filesystem::path& data, std::string& error);
 
 // The shell command that runs the app in `folder` (data in folder/"data") against `backend`
 // with `arguments`, its output into `log`. `environment` entries are NAME=VALUE with "{server}"

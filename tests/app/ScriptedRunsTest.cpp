@@ -1,11 +1,14 @@
 // Every scripted run in tests/app/ (*.txt, the app's --script files), played headless from a
-// fresh data folder against the development backend, and checked by the lines of the script that
-// start with "#>" (the app reads them as comments):
+// fresh data folder (holding only what its "saved" lines store) against the development backend,
+// and checked by the lines of the script that start with "#>" (the app reads them as comments):
 //   #> run: ARGUMENTS       the app's arguments besides the script, content, data and backend
 //   #> settings: FILE       the server settings the development backend serves (beside the script)
 //   #> logged: TEXT         a line of the run's output holds TEXT
 //   #> not-logged: TEXT     no line does
 //   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
+//   #> saved: FILE PATH     FILE (beside the script) is stored at PATH in the data folder before
+//                           the first start: progress the run begins with, as a device that
+//                           has played before keeps it (one line per file; before "then:")
 //   #> env: NAME=VALUE      the app's environment for both starts; in VALUE "{server}" is the
 //                           development backend's data folder, "{scripts}" this folder
 //   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
@@ -34,7 +37,6 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -91,12 +93,7 @@ bool SomeFileHolds(const fs::path& folder, const std::string& text) {
 
 class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-scripted-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-scripted-"); }
   void TearDown() override {
     if (HasFailure()) {
       std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());
@@ -146,6 +143,8 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
 
+  std::string error;
+  ASSERT_TRUE(PlaceSavedFiles(run, folder_ / "data", error)) << error;
   std::string output;
   ASSERT_EQ(
       Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment), 0)

@@ -356,9 +356,15 @@ TEST_F(RecognitionReviewTest, ALateDetailShowsOnlyForTheOutcomeStillChosen) {
   a.Key = "a";
   b.Key = "b";
   c.Key = "c";
+  // The replies go in the order the requests arrive: the second is asked once the first is in.
+  const std::size_t asked = server.RequestCount();
   details->ShowOperationInfo(a);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() > asked; }));
   details->ShowOperationInfo(b);
-  ASSERT_TRUE(StepUntil([&] { return details->Cache().at("a").has_value(); }));
+  const auto cached = [&](const char* key) {
+    return details->Cache().count(key) && details->Cache().at(key).has_value();
+  };
+  ASSERT_TRUE(StepUntil([&] { return cached("a") && cached("b"); }));
   EXPECT_EQ(text->Text().rfind("Language: Quick", 0), 0u) << text->Text();
   // Back to the first: from the cache, without a request.
   details->ShowOperationInfo(a);
