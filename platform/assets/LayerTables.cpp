@@ -9,9 +9,9 @@
 
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/2d/Physics2D.h"
-#include "platform/physics/detail/PhysicsContext.h"
 #include "platform/render/SortingLayer.h"
 
 namespace Platform {
@@ -24,6 +24,15 @@ using nlohmann::json;
 constexpr std::pair<int, std::string_view> kBuiltIn[] = {
     {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
 constexpr std::string_view kEveryLayer = "*";
+
+// Whether the current engine lists the extension: an engine without rendering or 2D physics
+// takes the tables it has the worlds for.
+bool EngineHas(std::string_view extension) {
+  const Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr) return false;
+  const std::vector<std::string> names = engine->ExtensionNames();
+  return std::find(names.begin(), names.end(), extension) != names.end();
+}
 
 std::vector<int> LayersNamed(const LayerTables& tables, const std::string& name) {
   std::vector<int> found;
@@ -97,8 +106,8 @@ LayerTables LayerTables::Parse(const json& document, std::string_view documentNa
 
 void LayerTables::Apply() const {
   for (int i = 0; i < 32; ++i) LayerMask::SetLayerName(i, layers[static_cast<std::size_t>(i)]);
-  SortingLayer::Define(sortingLayers);
-  if (!detail::HasPhysics2D()) return;
+  if (EngineHas("Render")) SortingLayer::Define(sortingLayers);
+  if (!EngineHas("Physics2D")) return;
   for (int a = 0; a < 32; ++a)
     for (int b = a; b < 32; ++b) Physics2D::IgnoreLayerCollision(a, b, false);
   for (const auto& [first, second] : ignoredCollisions2D)

@@ -15,6 +15,7 @@
 #include "platform/assets/DocumentLoader.h"
 #include "platform/assets/LayerTables.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/2d/Physics2D.h"
 #include "platform/render/SortingLayer.h"
@@ -73,6 +74,14 @@ TEST_F(LayerTablesTest, ApplyingAgainStartsTheMatrixFromEveryPairMeeting) {
   Physics2D::IgnoreLayerCollision(3, 4);
   LayerTables::Parse(Document(), "Layers.json").Apply();
   EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
+}
+
+// An engine that neither draws nor simulates (a tool's, a benchmark's) takes the object layers.
+TEST(LayerTablesWithoutWorlds, AnEngineWithoutRenderingOrPhysicsTakesTheObjectLayers) {
+  Engine engine{{.persistentDataPath = {}, .extensions = {}}};
+  EXPECT_NO_THROW(LayerTables::Parse(Document(), "Layers.json").Apply());
+  EXPECT_EQ(LayerMask::NameToLayer("HUD"), 9);
+  EXPECT_EQ(LayerMask::NameToLayer("Rails"), 14);
 }
 
 struct BadTables {
