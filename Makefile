@@ -63,8 +63,13 @@ fuzz: deps
 
 # Every content generator in tools/, in this order: a later one may read what an earlier one
 # wrote, and each file under content/ has one writer (README, "Content"). Run twice, it changes
-# nothing; CI fails when it changes the committed content.
+# nothing; CI fails when it changes the committed content. tools/run_generators.py runs them,
+# keeps what each wrote in content/Generated/ and removes what none of them writes any more.
+# The credits run last and on their own: they read every picture, so in the same run as the
+# others they would keep a picture that no generator writes any more.
 CONTENT_GENERATORS := \
+  tools/project_settings/make_layer_tables.py \
+  tools/art/make_pictures.py \
   tools/shell_content/make_shell_content.py \
   tools/shell_widgets/make_shell_widgets_scene.py \
   tools/parents_content/make_parents_content.py \
@@ -96,11 +101,18 @@ CONTENT_GENERATORS := \
   tools/edition/make_edition_content.py \
   tools/edition_activities/make_edition_activities_content.py \
   tools/text_table/make_text_table.py
+# The generators render pictures with Debian's Pillow (python3-pil), which a python3 of its own
+# (pyenv, a virtualenv) ahead of Debian's on PATH does not see.
+PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes
 	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
 	@$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes content/Server/Videos
-	@for generator in $(CONTENT_GENERATORS); do python3 -B $$generator || exit 1; done
+	@FUNVALE_EPISODE_ENCODER=$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes \
+	  $(PYTHON) -B tools/run_generators.py --external content/Resources/Sampler \
+	  --external content/Server/Videos $(CONTENT_GENERATORS)
+	@$(PYTHON) -B tools/run_generators.py --external content/Resources/Sampler \
+	  --external content/Server/Videos tools/art/make_credits.py
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

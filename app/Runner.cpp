@@ -14,6 +14,7 @@
 #include "app/BackendClient.h"
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "app/Pacing.h"
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "platform/assets/DocumentSceneSource.h"
@@ -173,13 +174,12 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
+  Pacing pacing(start);
   while (!Platform::Application::QuitRequested()) {
     if (frameLimit && summary_.frames >= *frameLimit) break;
     float step = static_cast<float>(kStep);
     if (offscreen) {
-      if (options_.paced)
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(simulated)));
+      if (options_.paced) std::this_thread::sleep_until(pacing.Due(simulated, Clock::now()));
       simulated += kStep;
     } else {
       if (secondsLimit &&

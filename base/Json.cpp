@@ -10,6 +10,7 @@
 #include <shared_mutex>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -23,6 +24,7 @@ using Base::detail::PrimitiveCode;
 using Base::detail::ValueOps;
 using Base::detail::ValueShape;
 using nlohmann::json;
+using ojson = nlohmann::ordered_json;
 using Reflection::ObjectRef;
 using Reflection::Type;
 
@@ -177,22 +179,22 @@ std::pair<std::int64_t, std::uint64_t> RangeOf(PrimitiveCode code) {
 
 class Writer {
  public:
-  json Value(const void* p, const ValueOps& ops) {
+  ojson Value(const void* p, const ValueOps& ops) {
     if (const Converter* converter = FindConverter(ops.cpp)) return converter->write(p);
     switch (ops.shape) {
       case ValueShape::Primitive:
         return Primitive(p, ops);
       case ValueShape::Enum: {
         const std::int64_t bits = ops.toInteger(p);
-        if (IsSignedCode(ops.code)) return json(bits);
-        return json(static_cast<std::uint64_t>(bits) & RangeOf(ops.code).second);
+        if (IsSignedCode(ops.code)) return ojson(bits);
+        return ojson(static_cast<std::uint64_t>(bits) & RangeOf(ops.code).second);
       }
       case ValueShape::Text:
-        return json(*static_cast<const std::string*>(p));
+        return ojson(*static_cast<const std::string*>(p));
       case ValueShape::Object:
         return Object(ops.object(p));
       case ValueShape::Sequence: {
-        json array = json::array();
+        ojson array = ojson::array();
         std::size_t index = 0;
         ops.forEach(p, [&](const void*, const void* element) {
           Path::Scope scope(path_, index++);
@@ -201,63 +203,72 @@ class Writer {
         return array;
       }
       case ValueShape::Map: {
-        json object = json::object();
+        // A map declares no order: its keys are written sorted, whatever its own order.
+        std::vector<std::pair<std::string, ojson>> entries;
         const ValueOps& key = ops.key();
         ops.forEach(p, [&](const void* k, const void* v) {
           std::string name = KeyText(k, key);
           Path::Scope scope(path_, name);
-          object[name] = Value(v, ops.element());
+          ojson value = Value(v, ops.element());
+          entries.emplace_back(std::move(name), std::move(value));
         });
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The keys are unique: appended as they are, without the ordered tree's look-up each.
+        ojson object = ojson::object();
+        auto& members = object.get_ref<ojson::object_t&>();
+        members.reserve(entries.size());
+        for (auto& [name, value] : entries) members.emplace_back(std::move(name), std::move(value));
         return object;
       }
       case ValueShape::Optional: {
-        json result(nullptr);
+        ojson result(nullptr);
         ops.forEach(p, [&](const void*, const void* v) { result = Value(v, ops.element()); });
         return result;
       }
       case ValueShape::Value:
         return Record(ObjectRef(const_cast<void*>(p), ops.type()));
     }
-    return json(nullptr);
+    return ojson(nullptr);
   }
 
-  json Boxed(const Any& value) {
-    if (!value.HasValue()) return json(nullptr);
+  ojson Boxed(const Any& value) {
+    if (!value.HasValue()) return ojson(nullptr);
     return Value(value.Data(), *value.Ops());
   }
 
-  json Object(ObjectRef object) {
-    if (!object) return json(nullptr);
+  ojson Object(ObjectRef object) {
+    if (!object) return ojson(nullptr);
     if (std::find(active_.begin(), active_.end(), object.Get()) != active_.end()) {
       throw InvalidOperationException("Self referencing loop detected at " + path_.Text() + ".");
     }
     active_.push_back(object.Get());
-    json result = Record(object);
+    ojson result = Record(object);
     active_.pop_back();
     return result;
   }
 
  private:
-  json Primitive(const void* p, const ValueOps& ops) {
+  ojson Primitive(const void* p, const ValueOps& ops) {
     switch (ops.code) {
       case PrimitiveCode::Boolean:
-        return json(*static_cast<const bool*>(p));
+        return ojson(*static_cast<const bool*>(p));
       case PrimitiveCode::Char:
-        return json(std::string(1, *static_cast<const char*>(p)));
+        return ojson(std::string(1, *static_cast<const char*>(p)));
       case PrimitiveCode::Single: {
         // Through the float's shortest text, so that 0.1f is written 0.1.
         char buffer[32];
         const float value = *static_cast<const float*>(p);
-        if (!std::isfinite(value)) return json(static_cast<double>(value));
+        if (!std::isfinite(value)) return ojson(static_cast<double>(value));
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-        return json(std::stod(std::string(buffer, ec == std::errc() ? end : buffer)));
+        return ojson(std::stod(std::string(buffer, ec == std::errc() ? end : buffer)));
       }
       case PrimitiveCode::Double:
-        return json(*static_cast<const double*>(p));
+        return ojson(*static_cast<const double*>(p));
       default: {
         const std::int64_t bits = ops.toInteger(p);
-        if (IsSignedCode(ops.code)) return json(bits);
-        return json(static_cast<std::uint64_t>(bits));
+        if (IsSignedCode(ops.code)) return ojson(bits);
+        return ojson(static_cast<std::uint64_t>(bits));
       }
     }
   }
@@ -277,7 +288,7 @@ class Writer {
                                 "' cannot be written as JSON at " + path_.Text() + ".");
   }
 
-  json Record(ObjectRef object) {
+  ojson Record(ObjectRef object) {
     const Type* type = object.Type();
     if (type != nullptr && type->CppType() != nullptr) {
       if (const Converter* converter = FindConverter(type->CppType())) {
@@ -288,7 +299,7 @@ class Writer {
     if (const auto* hooks = type->GetAttribute<Hooks>(); hooks && hooks->beforeWrite) {
       hooks->beforeWrite(object);
     }
-    json result = json::object();
+    ojson result = ojson::object();
     for (const Reflection::MemberInfo* m : members_.Of(type)) {
       if (m->GetAttribute<NotWrittenAttribute>() != nullptr) continue;
       Path::Scope scope(path_, m->Name());
@@ -628,10 +639,10 @@ struct ParseTracker {
 
 }  // namespace
 
-nlohmann::json ToJson(const Any& value) { return Writer().Boxed(value); }
+nlohmann::ordered_json ToJson(const Any& value) { return Writer().Boxed(value); }
 
-nlohmann::json ToJson(ObjectRef object) {
-  if (!object) return json(nullptr);
+nlohmann::ordered_json ToJson(ObjectRef object) {
+  if (!object) return ojson(nullptr);
   return Writer().Object(object);
 }
 
@@ -675,15 +686,21 @@ nlohmann::json Parse(std::string_view text) {
   }
 }
 
-std::string Dump(const nlohmann::json& json, int indent) {
+namespace {
+template <class J>
+std::string DumpTree(const J& tree, int indent) {
   try {
-    return json.dump(indent);
+    return tree.dump(indent);
   } catch (const nlohmann::json::exception& e) {
     throw FormatException(
         std::string("Text that is not valid UTF-8 cannot be written as JSON: ") + e.what(),
         std::current_exception());
   }
 }
+}  // namespace
+
+std::string Dump(const nlohmann::json& json, int indent) { return DumpTree(json, indent); }
+std::string Dump(const nlohmann::ordered_json& json, int indent) { return DumpTree(json, indent); }
 
 void RegisterConverter(const std::type_info& type, Converter converter) {
   ConverterTable& table = Converters();
@@ -693,7 +710,7 @@ void RegisterConverter(const std::type_info& type, Converter converter) {
 
 namespace detail {
 
-nlohmann::json Write(const void* value, const Base::detail::ValueOps& ops) {
+nlohmann::ordered_json Write(const void* value, const Base::detail::ValueOps& ops) {
   return Writer().Value(value, ops);
 }
 

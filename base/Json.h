@@ -6,7 +6,10 @@
 // number; names too when Options::enumNames is set), primitives and std::string. An object held
 // through a base class pointer is written with the fields of its actual type.
 //
-// Reading ignores unknown keys and leaves members whose key is missing as they are. A value of
+// Writing gives each object its members in the order the record declares them (base class
+// members first), so a save reads as its record does; the tree is an nlohmann::ordered_json.
+// Reading ignores the order, ignores unknown keys and leaves members whose key is missing as
+// they are. A value of
 // the wrong JSON type, a number out of range or malformed text is a FormatException naming the
 // JSON path ("Expected a string at $.items[2].name, found a number."). Types that are not
 // records take part through a converter (RegisterConverter), e.g. the engine's Vector3.
@@ -36,11 +39,11 @@ struct Options {
 };
 
 // A value as JSON.
-nlohmann::json ToJson(const Any& value);
+nlohmann::ordered_json ToJson(const Any& value);
 // An object's members (its type must be registered).
-nlohmann::json ToJson(Reflection::ObjectRef object);
+nlohmann::ordered_json ToJson(Reflection::ObjectRef object);
 template <class T>
-nlohmann::json ToJson(const T& value);
+nlohmann::ordered_json ToJson(const T& value);
 
 template <class T>
 T FromJson(const nlohmann::json& json, const Options& options = {});
@@ -79,6 +82,7 @@ class Hooks final : public Reflection::Attribute {
 nlohmann::json Parse(std::string_view text);
 // indent < 0: compact. Text that is not valid UTF-8 is a FormatException.
 std::string Dump(const nlohmann::json& json, int indent = -1);
+std::string Dump(const nlohmann::ordered_json& json, int indent = -1);
 template <class T>
 std::string Serialize(const T& value, int indent = -1) {
   return Dump(ToJson(value), indent);
@@ -89,16 +93,17 @@ T Deserialize(std::string_view text, const Options& options = {}) {
 }
 
 // How values of one C++ type are written and read, consulted before its members. `read` throws
-// (any exception) for a JSON value it cannot take; the error is reported with its path.
+// (any exception) for a JSON value it cannot take; the error is reported with its path. `write`
+// gives an object's members in the order they are to be written.
 struct Converter {
-  std::function<nlohmann::json(const void* value)> write;
+  std::function<nlohmann::ordered_json(const void* value)> write;
   std::function<void(const nlohmann::json& json, Any& out)> read;
 };
 // Registration is start-up work, like the type registry's; registering a type again replaces its
 // converter.
 void RegisterConverter(const std::type_info& type, Converter converter);
 template <class T>
-void RegisterConverter(std::function<nlohmann::json(const T&)> write,
+void RegisterConverter(std::function<nlohmann::ordered_json(const T&)> write,
                        std::function<T(const nlohmann::json&)> read) {
   RegisterConverter(
       typeid(T),
@@ -107,13 +112,13 @@ void RegisterConverter(std::function<nlohmann::json(const T&)> write,
 }
 
 namespace detail {
-nlohmann::json Write(const void* value, const Base::detail::ValueOps& ops);
+nlohmann::ordered_json Write(const void* value, const Base::detail::ValueOps& ops);
 void Read(const nlohmann::json& json, const Base::detail::ValueOps& target, Any& out,
           const Options& options);
 }  // namespace detail
 
 template <class T>
-nlohmann::json ToJson(const T& value) {
+nlohmann::ordered_json ToJson(const T& value) {
   return detail::Write(&value, Base::detail::OpsOf<T>());
 }
 

@@ -159,6 +159,9 @@ function(funvale_bench name)
   # into one unit would make those names clash.
   set_source_files_properties(${ARG_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # bench/ShippedLayers.h: the app's layer tables for a benchmark's own engine.
+  target_compile_definitions(${name} PRIVATE
+                             FUNVALE_SHIPPED_RESOURCES="${CMAKE_SOURCE_DIR}/content/Resources")
   funvale_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY FUNVALE_BENCHES ${name})
 endfunction()

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -109,6 +110,17 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
 Backend::~Backend() = default;
 
 Reply Backend::Handle(const Exchange& exchange) {
+  const auto finish = [&](Reply reply) {
+    reply.headers.emplace_back("Date", HttpDate());
+    if (log_) log_(exchange.method + " " + exchange.path + " -> " + std::to_string(reply.status));
+    return reply;
+  };
+  try {
+    if (std::optional<Reply> reply = unlocked_.TryAnswer(exchange, {})) return finish(*reply);
+  } catch (const std::exception& e) {
+    if (log_) log_(std::string("internal error: ") + e.what());
+    return finish(Message(500, "Internal error"));
+  }
   std::lock_guard lock(mutex_);
   Reply reply;
   try {
@@ -117,9 +129,7 @@ Reply Backend::Handle(const Exchange& exchange) {
     if (log_) log_(std::string("internal error: ") + e.what());
     reply = Message(500, "Internal error");
   }
-  reply.headers.emplace_back("Date", HttpDate());
-  if (log_) log_(exchange.method + " " + exchange.path + " -> " + std::to_string(reply.status));
-  return reply;
+  return finish(std::move(reply));
 }
 
 void Backend::ServeBundles(const std::filesystem::path& folder) {
@@ -146,7 +156,7 @@ void Backend::AddRoutes() {
   const auto anyone = Access::Anyone;
   const auto signedIn = Access::SignedIn;
   // The connection probe: any address of this server answers.
-  routes_.Add("HEAD", "/**", anyone, [](const Call&) { return Reply{200, {}, {}}; });
+  unlocked_.Add("HEAD", "/**", anyone, [](const Call&) { return Reply{200, {}, {}}; });
   routes_.Add("*", "/bundles/**", anyone, [this](const Call& call) {
     return (bundles_ ? bundles_->Handle(call.exchange) : std::nullopt)
         .value_or(Message(404, "Not found"));
@@ -165,15 +175,15 @@ void Backend::AddRoutes() {
     return reply;
   });
 
-  routes_.Add("POST", "/v1/speech:recognize", anyone,
-              [this](const Call& call) { return speech_->RecognizeV1(call.exchange); });
-  routes_.Add("POST", "/v2/projects/{project}/locations/{location}/recognizers/{call}", anyone,
-              [this](const Call& call) {
-                return speech_->RecognizeV2(call.exchange, call.Param("project"),
-                                            call.Param("location"), call.Param("call"));
-              });
-  routes_.Add("POST", SpeechService::kTokenPath, anyone,
-              [this](const Call& call) { return speech_->Token(call.exchange); });
+  unlocked_.Add("POST", "/v1/speech:recognize", anyone,
+                [this](const Call& call) { return speech_->RecognizeV1(call.exchange); });
+  unlocked_.Add("POST", "/v2/projects/{project}/locations/{location}/recognizers/{call}", anyone,
+                [this](const Call& call) {
+                  return speech_->RecognizeV2(call.exchange, call.Param("project"),
+                                              call.Param("location"), call.Param("call"));
+                });
+  unlocked_.Add("POST", SpeechService::kTokenPath, anyone,
+                [this](const Call& call) { return speech_->Token(call.exchange); });
   routes_.Add("POST", RecognitionResults::SavePath, anyone, [this](const Call& call) {
     const std::optional<TokenOwner> owner = Authorised(call.exchange);
     return recognitions_->Save(call.exchange,
@@ -342,17 +352,19 @@ Reply Backend::AnswerChallenge(const Exchange& exchange) {
   }
   return AutoSignUp(
       Exchange{exchange.method, exchange.path, {}, {}, json{{"email", challenge->email}}.dump()},
-      challenge->owner);
+      challenge->owner, true);
 }
 
-Reply Backend::AutoSignUp(const Exchange& exchange, const TokenOwner& owner) {
+Reply Backend::AutoSignUp(const Exchange& exchange, const TokenOwner& owner, bool proven) {
   const std::optional<json> body = ObjectBody(exchange);
   const std::optional<std::string> email = body ? Text(*body, "email", 254) : std::nullopt;
   if (!email || !IsEmail(*email)) return Message(400, "InvalidEmail");
-  // An e-mail account that exists takes the install over; otherwise the install's user gets the
-  // e-mail.
+  // An e-mail account that exists takes the install over once its code was answered; otherwise
+  // the install's user gets the e-mail.
   TokenOwner signedIn = owner;
-  if (const std::optional<std::int64_t> existing = store_->UserWithEmail(*email)) {
+  if (const std::optional<std::int64_t> existing = store_->UserWithEmail(*email);
+      existing && *existing != owner.userId) {
+    if (!proven) return Message(400, "EmailAlreadyExistsParamError");
     signedIn.userId = *existing;
     store_->MoveInstall(owner.installId, *existing);
   } else {

@@ -70,7 +70,9 @@ class Backend {
   Reply RefreshTokens(const Exchange& exchange);
   Reply StartChallenge(const Exchange& exchange, const TokenOwner& owner);
   Reply AnswerChallenge(const Exchange& exchange);
-  Reply AutoSignUp(const Exchange& exchange, const TokenOwner& owner);
+  // Gives the install's user the e-mail; an account that already has it is entered only with its
+  // mailed code (`proven`), never by naming the address.
+  Reply AutoSignUp(const Exchange& exchange, const TokenOwner& owner, bool proven = false);
   Reply AccountData(const Exchange& exchange, const TokenOwner& owner);
   Reply ShareEmail(const Exchange& exchange, const TokenOwner& owner, const std::string& userId,
                    const std::string& windowId);
@@ -94,6 +96,10 @@ class Backend {
   std::unique_ptr<RecognitionReview> review_;
   std::string secret_;
   Routes routes_;
+  // Rows that keep no state of the backend's (the connection probe; speech, which guards its
+  // own): answered without the lock, so a slow one (the first recognition loads the acoustic
+  // model, seconds on a loaded machine) holds back nothing else.
+  Routes unlocked_;
 };
 
 }  // namespace Devserver

@@ -61,9 +61,10 @@ std::optional<Reply> ContentServer::Handle(const Exchange& exchange) {
   constexpr std::string_view kFiles = "/files/";
   constexpr std::string_view kVideos = "/videos/";
   if (exchange.path.rfind(kFiles, 0) == 0)
-    return File(server_ / "Files", std::string_view(exchange.path).substr(kFiles.size()));
+    return File(exchange, server_ / "Files", std::string_view(exchange.path).substr(kFiles.size()));
   if (exchange.path.rfind(kVideos, 0) == 0)
-    return File(server_ / "Videos", std::string_view(exchange.path).substr(kVideos.size()));
+    return File(exchange, server_ / "Videos",
+                std::string_view(exchange.path).substr(kVideos.size()));
   return std::nullopt;
 }
 
@@ -100,13 +101,14 @@ Reply ContentServer::NewsPage(const Exchange& exchange) {
   return Json(200, reply);
 }
 
-Reply ContentServer::File(const fs::path& folder, std::string_view relative) {
+Reply ContentServer::File(const Exchange& exchange, const fs::path& folder,
+                          std::string_view relative) {
   const std::string decoded = PercentDecode(relative);
   if (!SafeRelative(decoded)) return {404, {}, {}};
   const fs::path path = folder / decoded;
-  const std::optional<std::string> body = ReadFile(path);
+  std::optional<std::string> body = ReadFile(path);
   if (!body) return {404, {}, {}};
-  return {200, {{"Content-Type", ContentType(path)}}, *body};
+  return Http::FileReply(exchange, std::move(*body), ContentType(path));
 }
 
 }  // namespace Devserver

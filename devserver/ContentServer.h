@@ -8,6 +8,8 @@
 //   GET /files/<path>                                a remote file (news pictures, printouts)
 //   GET /videos/<path>                               a video of the songs and cartoons
 //
+// Files and videos honour a byte range ("Range: bytes=..."; 206, or 416 past the end), which a
+// video player sends when it seeks.
 // Unknown files get 404, a page key that is not a page 400, a path that leaves its folder 404.
 // The folder is read at each request, so edited content is served without a restart. NewsUrl is
 // the address a server settings record carries as its "newsUrl", VideosUrl the "serverUrl" of its
@@ -36,7 +38,8 @@ class ContentServer {
 
  private:
   Reply NewsPage(const Exchange& exchange);
-  Reply File(const std::filesystem::path& folder, std::string_view relative);
+  Reply File(const Exchange& exchange, const std::filesystem::path& folder,
+             std::string_view relative);
 
   std::filesystem::path server_;
 };

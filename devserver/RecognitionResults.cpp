@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -94,14 +95,15 @@ Reply RecognitionResults::Save(const Exchange& exchange, std::optional<std::int6
   const nlohmann::json body = nlohmann::json::parse(exchange.body, nullptr, false);
   if (!body.is_object() || !body.contains("operation") || !IsOperation(body["operation"]))
     return Http::Message(400, "The body is not an operation");
-  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+  const std::int64_t now = clock_ ? clock_()
+                                  : std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count();
   const std::time_t seconds = static_cast<std::time_t>(now);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
+  std::tm local{};
+  localtime_r(&seconds, &local);
   char day[16];
-  std::strftime(day, sizeof day, "%Y-%m-%d", &utc);
+  std::strftime(day, sizeof day, "%Y-%m-%d", &local);
   const std::string operation = body["operation"].dump();
   const ResultsStatement insert = ResultsPrepare(
       db_,
@@ -148,14 +150,17 @@ std::vector<RecognitionResults::Stored> RecognitionResults::All() {
 
 std::vector<std::pair<std::string, std::int64_t>> RecognitionResults::Users(
     const std::string& day, const std::optional<std::string>& after, int limit) {
+  std::vector<std::pair<std::string, std::int64_t>> users;
+  const auto bounds = LocalDay(day);
+  if (!bounds) return users;
   const ResultsStatement select = ResultsPrepare(
       db_,
-      "SELECT user_id, COUNT(*) FROM recognition_operations WHERE day = ? AND user_id > ? GROUP "
-      "BY user_id ORDER BY user_id LIMIT ?");
-  ResultsBindText(select.get(), 1, day);
-  ResultsBindText(select.get(), 2, after.value_or(""));
-  sqlite3_bind_int(select.get(), 3, limit);
-  std::vector<std::pair<std::string, std::int64_t>> users;
+      "SELECT user_id, COUNT(*) FROM recognition_operations WHERE received_at >= ? AND "
+      "received_at < ? AND user_id > ? GROUP BY user_id ORDER BY user_id LIMIT ?");
+  sqlite3_bind_int64(select.get(), 1, bounds->first);
+  sqlite3_bind_int64(select.get(), 2, bounds->second);
+  ResultsBindText(select.get(), 3, after.value_or(""));
+  sqlite3_bind_int(select.get(), 4, limit);
   while (sqlite3_step(select.get()) == SQLITE_ROW)
     users.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
                        sqlite3_column_int64(select.get(), 1));
@@ -165,17 +170,53 @@ std::vector<std::pair<std::string, std::int64_t>> RecognitionResults::Users(
 std::vector<RecognitionResults::Stored> RecognitionResults::Operations(
     const std::string& userId, const std::string& day, std::optional<std::int64_t> after,
     int limit) {
+  std::vector<Stored> rows;
+  const auto bounds = LocalDay(day);
+  if (!bounds) return rows;
   const ResultsStatement select = ResultsPrepare(
       db_,
       "SELECT id, received_at, day, operation, user_id FROM recognition_operations WHERE user_id "
-      "= ? AND day = ? AND id > ? ORDER BY id LIMIT ?");
+      "= ? AND received_at >= ? AND received_at < ? AND id > ? ORDER BY id LIMIT ?");
   ResultsBindText(select.get(), 1, userId);
-  ResultsBindText(select.get(), 2, day);
-  sqlite3_bind_int64(select.get(), 3, after.value_or(0));
-  sqlite3_bind_int(select.get(), 4, limit);
-  std::vector<Stored> rows;
+  sqlite3_bind_int64(select.get(), 2, bounds->first);
+  sqlite3_bind_int64(select.get(), 3, bounds->second);
+  sqlite3_bind_int64(select.get(), 4, after.value_or(0));
+  sqlite3_bind_int(select.get(), 5, limit);
   while (sqlite3_step(select.get()) == SQLITE_ROW) rows.push_back(ResultsRow(select.get()));
   return rows;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> RecognitionResults::LocalDay(
+    const std::string& day) {
+  int year = 0, month = 0, date = 0;
+  char rest = 0;
+  if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &year, &month, &date, &rest) != 3)
+    return std::nullopt;
+  if (month < 1 || month > 12 || date < 1 || date > 31) return std::nullopt;
+  // Midnight and the next one by the calendar, whatever daylight saving does in between.
+  const auto midnight = [](int y, int m, int d) -> std::optional<std::int64_t> {
+    std::tm local{};
+    local.tm_year = y - 1900;
+    local.tm_mon = m - 1;
+    local.tm_mday = d;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+  };
+  // A date the calendar does not have ("2026-02-30") is no day.
+  std::tm check{};
+  check.tm_year = year - 1900;
+  check.tm_mon = month - 1;
+  check.tm_mday = date;
+  check.tm_isdst = -1;
+  if (std::mktime(&check) == static_cast<std::time_t>(-1) || check.tm_mday != date ||
+      check.tm_mon != month - 1)
+    return std::nullopt;
+  const std::optional<std::int64_t> first = midnight(year, month, date);
+  const std::optional<std::int64_t> next = midnight(year, month, date + 1);
+  if (!first || !next || *next <= *first) return std::nullopt;
+  return std::make_pair(*first, *next);
 }
 
 std::optional<RecognitionResults::Stored> RecognitionResults::Operation(std::int64_t id) {

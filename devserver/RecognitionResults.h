@@ -7,6 +7,10 @@
 //
 // The token is the setting FUNVALE_SERVICE_API_TOKEN (unset: the development configuration's
 // "funvale-dev-review-token"). Bodies are not logged (they carry the child's recorded voice).
+//
+// Days are local dates of this machine, as the review tool beside it asks for them ("today" is
+// its local date): the outcomes of a day are those received between its local midnights, found
+// by their time of receipt, so outcomes stored before days were local are found too.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +39,7 @@ class RecognitionResults {
   struct Stored {
     std::int64_t id = 0;
     std::int64_t receivedAt = 0;  // Unix seconds
-    std::string day;              // "YYYY-MM-DD" (UTC) of receipt
+    std::string day;              // "YYYY-MM-DD" (local) of receipt
     std::string operation;        // the "operation" record as JSON text
     std::string userId;           // the uploader's account id, or GuestUser
   };
@@ -47,6 +51,12 @@ class RecognitionResults {
   ~RecognitionResults();
   RecognitionResults(const RecognitionResults&) = delete;
   RecognitionResults& operator=(const RecognitionResults&) = delete;
+
+  // Unix seconds of "now" (the system clock unless a test sets another).
+  using Clock = std::function<std::int64_t()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  // [first second, first second of the next day) of a local "YYYY-MM-DD"; none for no such day.
+  static std::optional<std::pair<std::int64_t, std::int64_t>> LocalDay(const std::string& day);
 
   // `userId`: the account the upload's access token names (none: GuestUser).
   Reply Save(const Exchange& exchange, std::optional<std::int64_t> userId = std::nullopt);
@@ -68,6 +78,7 @@ class RecognitionResults {
   sqlite3* db_ = nullptr;
   std::string token_;
   std::function<void(std::string_view)> log_;
+  Clock clock_;
 };
 
 }  // namespace Devserver

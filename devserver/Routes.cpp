@@ -41,6 +41,10 @@ bool Routes::Match(std::string_view pattern, std::string_view path, Params& para
 }
 
 Reply Routes::Answer(const Exchange& exchange, const Authorise& authorise) const {
+  return TryAnswer(exchange, authorise).value_or(Http::Message(404, "Not found"));
+}
+
+std::optional<Reply> Routes::TryAnswer(const Exchange& exchange, const Authorise& authorise) const {
   const std::vector<std::string> path = Http::Segments(exchange.path);
   Params params;
   for (const Row& row : rows_) {
@@ -53,7 +57,7 @@ Reply Routes::Answer(const Exchange& exchange, const Authorise& authorise) const
     call.owner = &*owner;
     return row.handler(call);
   }
-  return Http::Message(404, "Not found");
+  return std::nullopt;
 }
 
 }  // namespace Devserver

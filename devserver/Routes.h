@@ -42,6 +42,8 @@ class Routes {
 
   void Add(std::string method, std::string_view pattern, Access access, Handler handler);
   Reply Answer(const Exchange& exchange, const Authorise& authorise) const;
+  // As Answer, but nothing when no row matches.
+  std::optional<Reply> TryAnswer(const Exchange& exchange, const Authorise& authorise) const;
 
   // Whether `path` matches `pattern`; the named segments go to `params`.
   static bool Match(std::string_view pattern, std::string_view path,

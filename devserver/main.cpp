@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
   httplib::Server server;
   const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
     const Devserver::Reply reply = backend->Handle(FromHttplib(request));
+    // The backend answers byte ranges itself; left in place, cpp-httplib would cut the reply's
+    // body again (and keep a 200 over a part). The request is the server's own non-const object.
+    const_cast<httplib::Request&>(request).ranges.clear();
     if (reply.delay.count() > 0) {
       std::unique_lock lock(stopMutex);
       stopChanged.wait_for(lock, reply.delay, [&] { return stopping; });

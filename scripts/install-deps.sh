@@ -11,6 +11,10 @@ packages=(
   # the content generators (make content); espeak-ng speaks the games' voice lines, lame makes
   # the English game's MP3 clips
   python3 espeak-ng lame
+  # the generators' pictures (tools/art): emoji, interface icons, clip art and its SVG renderer,
+  # Pillow to draw and encode them
+  python3-pil fonts-noto-color-emoji fonts-material-design-icons-iconfont openclipart-svg
+  librsvg2-bin
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime

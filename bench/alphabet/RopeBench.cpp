@@ -16,6 +16,7 @@
 #include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/assets/IAssetProviderService.h"
@@ -189,6 +190,7 @@ struct RopeWorld {
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-rope-bench",
        .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<RopeBenchAssets> assets;
   Ref<Platform::Camera> camera;
   Ref<AlphabetViewInformer> view;

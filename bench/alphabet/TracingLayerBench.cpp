@@ -11,6 +11,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/ShippedLayers.h"
 #include "games/alphabet/AlphabetGeneralConfig.h"
 #include "games/alphabet/drawing/AlphabetDrawingController.h"
 #include "games/alphabet/drawing/AlphabetDrawingInformer.h"
@@ -117,6 +118,7 @@ struct TracingWorld {
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-tracing-bench",
        .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<Platform::ScriptedPointerInput> pointer =
       std::make_shared<Platform::ScriptedPointerInput>();
   AlphabetGeneralConfig config;

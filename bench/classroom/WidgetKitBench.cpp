@@ -12,6 +12,7 @@
 
 #include "app/Extensions.h"
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "classroom/ClassroomGameTypes.h"
 #include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
 #include "classroom/activities/kit/Scroll2D.h"
@@ -87,6 +88,7 @@ struct DrumWorld {
   Platform::Engine engine{{.persistentDataPath = std::filesystem::temp_directory_path() /
                                                  "funvale-classroom-widget-bench",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   Ref<Scroll2D> scroll;
   Ref<HorizontalLoopLayoutGroup2D> strip;
   std::vector<std::unique_ptr<DrumTile>> tiles;

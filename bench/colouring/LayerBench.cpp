@@ -15,6 +15,7 @@
 
 #include "app/Extensions.h"
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/colouring/data/ArtgameLevelData.h"
 #include "games/colouring/layers/ArtgameDrawingLayerComponent.h"
@@ -148,6 +149,7 @@ struct PictureWorld {
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-colouring-bench",
        .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   BenchView view;
   Ref<Platform::GameObject> picture;
   Ref<Platform::Material> mask, paint;

@@ -9,6 +9,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/ShippedLayers.h"
 #include "edition/kit/MarwenHeroController.h"
 #include "edition/math/pick_balloon/MarwenPickBalloon.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -70,6 +71,7 @@ struct Sky {
   }
 
   Platform::Engine engine;
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   Ref<Platform::BezierCurve> curve;
   std::vector<std::shared_ptr<MarwenPibboOnBalloonsController>> bunches;
 };

@@ -12,7 +12,6 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "bench/edition/IdleHost.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenLevelDataController.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/edition/host/QuietHost.h"
 
 namespace LevelMapDragBench {
 
@@ -43,20 +43,27 @@ void BM_LevelMapFrameOf40BalloonsDuringADrag(benchmark::State& state) {
   Platform::Engine engine{{.persistentDataPath = root / "data",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   Platform::Resources::SetRoot(fs::path(FUNVALE_CONTENT_DIR) / "Resources");
-  const Platform::BundleWriter::Packed packed = Platform::BundleWriter::Pack(
-      "marwen-math-numbers", fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "marwen-math-numbers");
+  // The map's balloons draw sprites of the edition's common bundle.
+  const auto pack = [](const char* name) {
+    return Platform::BundleWriter::Pack(name, fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / name);
+  };
+  const Platform::BundleWriter::Packed commonPacked = pack("marwen-common");
+  const Platform::BundleWriter::Packed packed = pack("marwen-math-numbers");
+  const auto common = Platform::AssetBundle::LoadFromMemory(commonPacked.bytes);
   const auto bundle = Platform::AssetBundle::LoadFromMemory(packed.bytes);
   const auto map =
       bundle ? bundle->LoadAsset<Platform::GameObject>(
                    "Assets/AssetBundle/Marwen/Sections/math_numbers/SelectLevelView.prefab")
              : Platform::Ref<Platform::GameObject>();
   if (!map) {
+    if (bundle) bundle->Unload(true);
+    if (common) common->Unload(true);
     state.SkipWithError("no level map in the packed section bundle");
     return;
   }
 
   auto context = std::make_shared<MarwenContextProvider>(
-      MarwenContextProvider::ConfigReference(), std::make_shared<EditionBench::IdleHost>());
+      MarwenContextProvider::ConfigReference(), std::make_shared<Velmoor::Marwen::Core::Testing::QuietHost>());
   Quarn::Service::ServiceContainer::Add(MarwenLayerId, context);
   const auto cameraObject = Platform::GameObject::Create("MarwenCamera");
   cameraObject->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
@@ -103,6 +110,7 @@ void BM_LevelMapFrameOf40BalloonsDuringADrag(benchmark::State& state) {
   view->Dispose();
   Quarn::Service::ServiceContainer::Dispose(MarwenLayerId);
   bundle->Unload(true);
+  if (common) common->Unload(true);
 }
 BENCHMARK(BM_LevelMapFrameOf40BalloonsDuringADrag)->Unit(benchmark::kMicrosecond);
 

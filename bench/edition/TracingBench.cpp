@@ -11,7 +11,6 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
-#include "bench/edition/IdleHost.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/kit/ContourController.h"
 #include "edition/kit/DrawByContourController.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/edition/host/QuietHost.h"
 
 namespace TracingBench {
 
@@ -103,7 +103,7 @@ void BM_LongDrawPathMove(benchmark::State& state) {
   using Velmoor::Marwen::Core::MarwenLayerId;
   ServiceContainer::Add(MarwenLayerId, std::make_shared<MarwenContextProvider>(
                                            MarwenContextProvider::ConfigReference(),
-                                           std::make_shared<EditionBench::IdleHost>()));
+                                           std::make_shared<Velmoor::Marwen::Core::Testing::QuietHost>()));
   const auto hierarchy =
       GameObject::Create("Path")->AddComponent<DrawPath::MarwenDrawPathHierarchy>();
   hierarchy->DrawPrefab = world.dot;

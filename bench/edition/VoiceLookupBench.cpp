@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "bench/ShippedLayers.h"
 #include "edition/core/data/IResourcePack.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "framework/core/disposables/DisposableBase.h"
@@ -82,6 +83,7 @@ void Lookup(benchmark::State& state, bool inFirst) {
   const fs::path root = fs::temp_directory_path() / "funvale-edition-voice-bench";
   fs::remove_all(root);
   Platform::Engine engine{{.persistentDataPath = root / "data", .extensions = {}}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   const std::string voice = ShippedVoice();
   const auto set = [&](const std::string& owner, bool russianHas, bool englishHas) {
     auto packs = std::make_shared<LocalizationPacks>();

@@ -14,6 +14,7 @@
 #include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "english/WordvaleGameTypes.h"
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarHierarchy.h"
@@ -148,6 +149,7 @@ struct BathroomWorld {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-bathroom-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<BathroomBenchAssets> assets;
   Ref<BathroomDescription> description;
   std::shared_ptr<BathroomHintController::ActivityList> activities;

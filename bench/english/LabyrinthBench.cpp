@@ -13,6 +13,7 @@
 #include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "english/WordvaleGameTypes.h"
 #include "english/locations/labyrinth/LabyrinthCreator.h"
 #include "english/locations/labyrinth/LabyrinthLocationController.h"
@@ -39,6 +40,7 @@ namespace {
 
 void BM_LabyrinthCreate(benchmark::State& state) {
   Platform::Engine engine{{.persistentDataPath = {}, .extensions = {}}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   Platform::Random::InitState(1);
   const int side = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -181,6 +183,7 @@ struct LabyrinthWorld {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-labyrinth-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<LabyrinthBenchAssets> assets;
   Ref<LabyrinthDescription> description;
   Ref<GeneralDescription> general;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/reflection/Registry.h"
+#include "bench/ShippedLayers.h"
 #include "english/WordvaleGameTypes.h"
 #include "english/content/GeneralDescription.h"
 #include "english/learning/ItemSelectHelper.h"
@@ -61,6 +62,7 @@ struct LearningWorld {
   ~LearningWorld() { Quarn::LogUtil::LoggingDisabled = false; }
 
   Platform::Engine engine{{.persistentDataPath = Folder(), .extensions = {}}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<WordStatisticProvider> stats;
   std::vector<Platform::Ref<BenchItem>> items;
 };

@@ -9,6 +9,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/ShippedLayers.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "games/numbers/NumbersLevel.h"
 #include "games/numbers/NumbersRootInformer.h"
@@ -138,6 +139,7 @@ struct TracingWorld {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-numbers-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<Velmoor::Testing::MapAssetProvider> assets;
   std::shared_ptr<NumbersControllerInitArgs::DataController> records;
   Ref<Platform::Camera> camera;

@@ -1,7 +1,9 @@
 // Figures for pointer raycasts: 1,000 raycasts through the event system over an overlay canvas
 // of 500 images (a 25 x 20 grid of overlapping tiles under nested panels), the cost of finding
 // what a pointer is over each frame. "floor_ms" is a plain loop of the same raycasts over the
-// same 500 rectangles, timed in the same run.
+// same 500 rectangles, timed in the same run. And 1,000 raycasts through the event system over
+// 500 2D colliders seen by the cameras of three scenes' worth of raycasters, of which only the
+// game's camera draws (the others are switched off, as a scene left behind keeps them).
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +15,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/Physics2DRaycaster.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/graphics/Image.h"
 
@@ -35,6 +41,28 @@ Ref<RectTransform> Place(Ref<GameObject> object, Vector2 center, Vector2 size) {
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(center);
   return rect;
+}
+
+// Points spread over a 1920 x 1080 screen, one a raycast.
+std::vector<Vector2> PointerPoints() {
+  std::vector<Vector2> points;
+  for (int i = 0; i < kRaycasts; ++i)
+    points.emplace_back(static_cast<float>((i * 37) % 1920), static_cast<float>((i * 53) % 1080));
+  return points;
+}
+
+// What the event system finds under each point; the number of hits.
+std::size_t RaycastEach(const Ref<EventSystem>& system, const std::vector<Vector2>& points) {
+  auto data = std::make_shared<PointerEventData>(system);
+  std::vector<RaycastResult> results;
+  std::size_t hits = 0;
+  for (const Vector2& point : points) {
+    data->SetPosition(point);
+    system->RaycastAll(*data, results);
+    hits += results.size();
+  }
+  benchmark::DoNotOptimize(hits);
+  return hits;
 }
 
 void BM_UiRaycasts(benchmark::State& state) {
@@ -63,20 +91,9 @@ void BM_UiRaycasts(benchmark::State& state) {
   engine.Tick(1.0f / 60.0f);
   CanvasBatchBuilder::Build();  // the graphics' depths, as drawing leaves them
 
-  auto data = std::make_shared<PointerEventData>(system);
-  std::vector<Vector2> points;
-  for (int i = 0; i < kRaycasts; ++i)
-    points.emplace_back(static_cast<float>((i * 37) % 1920), static_cast<float>((i * 53) % 1080));
-  std::vector<RaycastResult> results;
+  const std::vector<Vector2> points = PointerPoints();
   std::size_t hits = 0;
-  for (auto _ : state) {
-    for (const Vector2& point : points) {
-      data->SetPosition(point);
-      system->RaycastAll(*data, results);
-      hits += results.size();
-    }
-    benchmark::DoNotOptimize(hits);
-  }
+  for (auto _ : state) hits += RaycastEach(system, points);
   struct Box {
     float xMin, yMin, xMax, yMax;
   };
@@ -101,5 +118,41 @@ void BM_UiRaycasts(benchmark::State& state) {
       static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRaycasts);
 }
 BENCHMARK(BM_UiRaycasts)->Unit(benchmark::kMillisecond);
+
+void BM_CameraRaycasts(benchmark::State& state) {
+  EngineOptions options;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
+  Engine engine(options);
+  Ref<EventSystem> system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  std::vector<Ref<Camera>> cameras;
+  for (int i = 0; i < 3; ++i) {
+    Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    camera->SetDepth(static_cast<float>(i));
+    camera->Transform()->SetPosition({0, 0, -10});
+    camera->GameObject()->AddComponent<Physics2DRaycaster>();
+    // The game's camera is the first; the others stay behind, switched off.
+    if (i > 0) camera->SetEnabled(false);
+    cameras.push_back(camera);
+  }
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      Ref<GameObject> item = GameObject::Create("Item");
+      item->Transform()->SetPosition({-9.0f + column * 0.75f, -4.8f + row * 0.5f, 0});
+      item->AddComponent<BoxCollider2D>()->SetSize({1.0f, 0.7f});
+    }
+  }
+  engine.Tick(1.0f / 60.0f);
+
+  const std::vector<Vector2> points = PointerPoints();
+  std::size_t hits = 0;
+  for (auto _ : state) hits += RaycastEach(system, points);
+  state.counters["colliders"] = kColumns * kRows;
+  state.counters["raycasts"] = kRaycasts;
+  state.counters["hits/raycast"] =
+      static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRaycasts);
+}
+BENCHMARK(BM_CameraRaycasts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

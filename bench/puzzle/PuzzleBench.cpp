@@ -8,6 +8,7 @@
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
+#include "bench/ShippedLayers.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "games/common/cargo/ContainerInformer.h"
@@ -50,6 +51,7 @@ std::filesystem::path Folder() {
 void BM_GenerateAndOutline4x4On64Tiles(benchmark::State& state) {
   Platform::Engine engine{{.persistentDataPath = Folder(),
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   PieceOutlineSquareCreator creator;
   std::int32_t seed = 1;
   for (auto _ : state) {
@@ -166,6 +168,7 @@ struct BoardWorld {
 
   Platform::Engine engine{{.persistentDataPath = Folder(),
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  [[maybe_unused]] const bool shippedLayers = Bench::ApplyShippedLayerTables();
   std::shared_ptr<Velmoor::Testing::MapAssetProvider> provider;
   std::shared_ptr<PuzzleControllerInitArgs::StorageController> records;
   Ref<PuzzleViewInformer> view;

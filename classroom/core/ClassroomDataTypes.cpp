@@ -41,9 +41,9 @@ template <class V>
 void RegisterClassroomOrderedMapConverter() {
   Base::Json::RegisterConverter<OrderedMap<V>>(
       [](const OrderedMap<V>& map) {
-        nlohmann::json pairs = nlohmann::json::array();
+        nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
         for (const auto& [key, value] : map)
-          pairs.push_back(nlohmann::json::array({key, Base::Json::ToJson(value)}));
+          pairs.push_back(nlohmann::ordered_json::array({key, Base::Json::ToJson(value)}));
         return pairs;
       },
       [](const nlohmann::json& json) {

@@ -6,6 +6,7 @@
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
+#include "classroom/activities/kit/DragAndDropLogic.h"
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDataManager.h"
 #include "classroom/core/ClassroomGameContent.h"
@@ -124,6 +125,11 @@ class LevelActivity final : public IClassroomLevelActivity {
   void Hide(Base::Action<> onComplete) override { _activity->Hide(std::move(onComplete)); }
   void ResetState(ResultType result) override { _activity->ResetState(result); }
   ResultType CheckResult() override { return _activity->CheckResult(); }
+  void LandDropsInFlight() override {
+    if (!_activity) return;
+    for (const auto& logic : _activity->GetComponentsInChildren<DragAndDropLogic>(true))
+      logic->LandAll();
+  }
   void ApplyDescriptors() override { _activity->ApplyDescriptors(); }
   void PlayResultPhrase(ResultType result) override { _activity->PlayResultPhrase(result); }
   void OnBeforeUpdateResult() override { _activity->OnBeforeUpdateResult(); }

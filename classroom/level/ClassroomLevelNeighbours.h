@@ -93,6 +93,8 @@ class IClassroomLevelActivity {
   virtual void Hide(Base::Action<> onComplete) = 0;
   virtual void ResetState(ResultType result) = 0;
   virtual ResultType CheckResult() = 0;
+  // Drops still flying to their place land at once, so the answer judged next counts them.
+  virtual void LandDropsInFlight() {}
   virtual void ApplyDescriptors() = 0;
   virtual void PlayResultPhrase(ResultType result) = 0;
   virtual void OnBeforeUpdateResult() = 0;

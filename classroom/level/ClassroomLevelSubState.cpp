@@ -408,6 +408,7 @@ void ClassroomLevelSubState::TryToAcceptActivity() {
                         _levelData->Activities.front().Config == TutorialActivityConfig;
   if (_viewController) _viewController->SetControlHidden(true);
   _neighbours->StopPlayingAllPhrases();
+  _currentActivityView->LandDropsInFlight();
   _currentActivityView->ApplyDescriptors();
   const ResultType result = _currentActivityView->CheckResult();
   _currentActivityView->PlayResultPhrase(result);

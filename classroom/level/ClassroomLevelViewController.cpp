@@ -9,6 +9,7 @@
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/sound/Sound.h"
 #include "framework/storage/localization/LocalizedRichText.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Outline.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/text/RichTextUI.h"
@@ -155,6 +157,7 @@ void ClassroomLevelBubbleInformer::PlaceAndShow(const Platform::Vector3& viewpor
     Transform()->SetPosition(world);
   }
   if (_tail) _tail->SetLocalScale(Platform::Vector3(direction, 1.0f, 1.0f));
+  HidePicture();
   if (_canvasGroup) _canvasGroup->SetAlpha(0.0f);
   GameObject()->SetActive(true);
   // The bubble may wake only now: the template's colour is taken before it is changed.
@@ -225,6 +228,21 @@ void ClassroomLevelBubbleInformer::Hide(Base::Action<> onComplete) {
                    if (self) self->GameObject()->SetActive(false);
                    if (onComplete) onComplete();
                  });
+}
+
+void ClassroomLevelBubbleInformer::ShowPicture(const Ref<Platform::Texture>& texture,
+                                               const Platform::Vector3& position) {
+  if (!_picture) {
+    Quarn::LogUtil::LogError(*this, "The bubble has no picture to show scene objects in.");
+    return;
+  }
+  _picture->SetTexture(texture);
+  _picture->Transform()->SetPosition(position);
+  _picture->GameObject()->SetActive(true);
+}
+
+void ClassroomLevelBubbleInformer::HidePicture() {
+  if (_picture) _picture->GameObject()->SetActive(false);
 }
 
 void ClassroomLevelBubbleInformer::Blink(float times, float duration) {
@@ -380,6 +398,15 @@ void ClassroomLevelViewInformer::BlinkBubble(float times, float duration) {
   if (_bubble) _bubble->Blink(times, duration);
 }
 
+void ClassroomLevelViewInformer::ShowBubblePicture(const Ref<Platform::Texture>& texture,
+                                                   const Platform::Vector3& position) {
+  if (_bubble) _bubble->ShowPicture(texture, position);
+}
+
+void ClassroomLevelViewInformer::HideBubblePicture() {
+  if (_bubble) _bubble->HidePicture();
+}
+
 void ClassroomLevelViewInformer::EnableAcceptBtnGlow(bool glow) {
   LevelScreenSetActive(_acceptButtonGlowStyle, glow);
   LevelScreenSetActive(_acceptButtonNormalStyle, !glow);
@@ -390,38 +417,45 @@ void ClassroomLevelViewInformer::SetVideoButtonEnabled(bool enable) {
 }
 
 void ClassroomLevelViewInformer::SetMode(Mode mode) {
+  _mode = mode;
   if (IsSpectatorMode) mode = Mode::Hidden;
   LevelScreenSetActive(_musicToggle, !MusicToggleAlwaysDisabled);
   LevelScreenSetActive(_videoButton, false);
 
   const auto service = ClassroomUtils::Service();
-  const bool pass = service && service->CanSkipActivity() && !PassButtonAlwaysDisabled;
+  // A placement level ignores the pass button, so it does not show it either.
+  const bool pass = ((service && service->CanSkipActivity()) || PassButtonOffered) &&
+                    !PassButtonAlwaysDisabled && !_preassesment;
   const bool exit = !_preassesment && !ExitButtonAlwaysDisabled;
 
+  // Restart and fail (a pass that gives up) belong to an activity in play: not to a video,
+  // a tutorial or a hidden layout.
   struct Layout {
-    bool restartInVideo, faq, pass, exit, accept, replayLocker;
+    bool restartInVideo, faq, pass, exit, accept, replayLocker, restart;
   };
   Layout layout{};
   switch (mode) {
     case Mode::Fail:
-      layout = {false, true, pass, exit, false, true};
+      layout = {false, true, pass, exit, false, true, true};
       break;
     case Mode::Normal:
-      layout = {false, true, pass, exit, true, false};
+      layout = {false, true, pass, exit, true, false, true};
       break;
     case Mode::Hidden:
-      layout = {false, false, false, false, false, false};
+      layout = {false, false, false, false, false, false, false};
       break;
     case Mode::HiddenExceptExit:
-      layout = {false, false, false, !ExitButtonAlwaysDisabled, false, false};
+      layout = {false, false, false, !ExitButtonAlwaysDisabled, false, false, false};
       break;
     case Mode::Video:
-      layout = {false, false, pass, exit, false, false};
+      layout = {false, false, pass, exit, false, false, false};
       break;
     case Mode::TutorialVideo:
-      layout = {true, false, false, exit, false, false};
+      layout = {true, false, false, exit, false, false, false};
       break;
   }
+  LevelScreenSetActive(_restartButton, layout.restart);
+  LevelScreenSetActive(_failButton, layout.restart && pass);
   LevelScreenSetActive(_restartInTutorialVideoButton, layout.restartInVideo);
   LevelScreenSetActive(_faqButton, layout.faq);
   LevelScreenSetActive(_passButton, layout.pass);
@@ -560,6 +594,11 @@ bool ClassroomLevelViewController::PassButtonAlwaysDisabled() const {
 void ClassroomLevelViewController::SetPassButtonAlwaysDisabled(bool value) {
   if (informer_) informer_->PassButtonAlwaysDisabled = value;
 }
+void ClassroomLevelViewController::OfferPassButton(bool offered) {
+  if (!informer_) return;
+  informer_->PassButtonOffered = offered;
+  if (const auto mode = informer_->CurrentMode()) informer_->SetMode(*mode);
+}
 bool ClassroomLevelViewController::ExitButtonAlwaysDisabled() const {
   return informer_ && informer_->ExitButtonAlwaysDisabled;
 }
@@ -614,6 +653,13 @@ void ClassroomLevelViewController::HideBubble(Base::Action<> onComplete) {
 }
 void ClassroomLevelViewController::BlinkBubble(float times, float duration) {
   if (informer_) informer_->BlinkBubble(times, duration);
+}
+void ClassroomLevelViewController::ShowBubblePicture(const Ref<Platform::Texture>& texture,
+                                                     const Platform::Vector3& position) {
+  if (informer_) informer_->ShowBubblePicture(texture, position);
+}
+void ClassroomLevelViewController::HideBubblePicture() {
+  if (informer_) informer_->HideBubblePicture();
 }
 void ClassroomLevelViewController::EnableAcceptBtnGlow(bool glow) {
   if (informer_) informer_->EnableAcceptBtnGlow(glow);

@@ -39,6 +39,8 @@ class ContentSizeFitter;
 class GameObject;
 class Image;
 class Outline;
+class RawImage;
+class Texture;
 class RectTransform;
 class RichTextUI;
 class Toggle;
@@ -110,6 +112,13 @@ class ClassroomLevelBubbleInformer : public Platform::MonoBehaviour {
   void Hide(Base::Action<> onComplete = {});
   // The outline blinks `times` times over `duration` seconds, then is switched off.
   void Blink(float times, float duration);
+  // A picture of scene objects over the bubble's text, centred at `position` (a world point on
+  // the bubble's canvas): scene objects are drawn under the screen's overlay, so a lesson that
+  // shows one in the bubble films it into `texture`. The next text shown hides it. Nothing
+  // without a picture in the template (logged).
+  void ShowPicture(const Platform::Ref<Platform::Texture>& texture,
+                   const Platform::Vector3& position);
+  void HidePicture();
 
   // The template's fields.
   Platform::Ref<Platform::CanvasGroup> _canvasGroup;
@@ -118,6 +127,8 @@ class ClassroomLevelBubbleInformer : public Platform::MonoBehaviour {
   Platform::Ref<Platform::RichTextUI> _text;
   Platform::Ref<Platform::RectTransform> _rectTransform;
   Platform::Ref<Platform::Outline> _outline;
+  // Drawn over the text; off until a lesson shows a picture. May be absent.
+  Platform::Ref<Platform::RawImage> _picture;
 
  protected:
   void Awake() override;
@@ -167,9 +178,13 @@ class ClassroomLevelViewInformer : public WindowInformer<ClassroomLevelViewContr
                   float finalScale = 1.0f, Base::Action<> onComplete = {});
   void HideBubble(Base::Action<> onComplete = {});
   void BlinkBubble(float times, float duration);
+  void ShowBubblePicture(const Platform::Ref<Platform::Texture>& texture,
+                         const Platform::Vector3& position);
+  void HideBubblePicture();
   void EnableAcceptBtnGlow(bool glow);
   void SetVideoButtonEnabled(bool enable);
   void SetMode(Mode mode);
+  const std::optional<Mode>& CurrentMode() const noexcept { return _mode; }
   void SetContentActive(bool active);
   // Fades the controls; hiding switches the touch blocker on first.
   void SetControlHidden(bool hidden, Base::Action<> onComplete = {});
@@ -203,6 +218,9 @@ class ClassroomLevelViewInformer : public WindowInformer<ClassroomLevelViewContr
   // ---- flags -------------------------------------------------------------------------------
   bool IsSpectatorMode = false;
   bool PassButtonAlwaysDisabled = false;
+  // An activity that cannot be played (its content is broken) lets the child pass it even
+  // where skipping is not allowed.
+  bool PassButtonOffered = false;
   bool ExitButtonAlwaysDisabled = false;
   bool MusicToggleAlwaysDisabled = true;
 
@@ -242,6 +260,8 @@ class ClassroomLevelViewInformer : public WindowInformer<ClassroomLevelViewContr
   Base::Event<ClassroomLevelViewInformer&> _onFAQPressed;
   std::vector<Platform::Ref<ClassroomLevelItemInformer>> _items;
   bool _preassesment = false;
+  // The layout last asked for (the pass offer lays it out again).
+  std::optional<Mode> _mode;
   Platform::Tween _faqPopupTweener;
   Platform::Tween _controlHiddenTweener;
   Platform::Ref<Platform::ContentSizeFitter> _faqContentSizeFilter;
@@ -271,6 +291,9 @@ class ClassroomLevelViewController
   void SetMusicToggleAlwaysDisabled(bool value);
   bool PassButtonAlwaysDisabled() const;
   void SetPassButtonAlwaysDisabled(bool value);
+  // Offers (or withdraws) the pass button for the activity shown; the layout in use is laid out
+  // again at once.
+  void OfferPassButton(bool offered);
   bool ExitButtonAlwaysDisabled() const;
   void SetExitButtonAlwaysDisabled(bool value);
   bool IsScreenLocked() const noexcept { return _screenIsLocked; }
@@ -297,6 +320,10 @@ class ClassroomLevelViewController
                   float finalScale = 1.0f, Base::Action<> onComplete = {});
   void HideBubble(Base::Action<> onComplete = {});
   void BlinkBubble(float times, float duration);
+  // The bubble's picture of scene objects (ClassroomLevelBubbleInformer::ShowPicture).
+  void ShowBubblePicture(const Platform::Ref<Platform::Texture>& texture,
+                         const Platform::Vector3& position);
+  void HideBubblePicture();
   void EnableAcceptBtnGlow(bool glow);
   void SetVideoButtonEnabled(bool enable);
   void SetMode(Mode mode);

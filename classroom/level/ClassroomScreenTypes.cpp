@@ -14,6 +14,7 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Outline.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/MonoInformerBase.h"
@@ -62,7 +63,8 @@ void RegisterClassroomScreenTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_localizedText", &Bubble::_localizedText)
       .Field("_text", &Bubble::_text)
       .Field("_rectTransform", &Bubble::_rectTransform)
-      .Field("_outline", &Bubble::_outline);
+      .Field("_outline", &Bubble::_outline)
+      .Field("_picture", &Bubble::_picture);
 
   using View = ClassroomLevelViewInformer;
   m.Enum<View::Mode>("Velmoor.App.Classroom.ClassroomLevelViewInformer.Mode")

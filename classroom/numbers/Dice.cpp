@@ -136,6 +136,11 @@ void Dice::PlaceDot(const DotRef& dot, const Platform::Vector3& position, float 
     dot->SetLocalPosition(position);
 }
 
+bool Dice::IsMoving() const {
+  return std::any_of(_moves.begin(), _moves.end(),
+                     [](const auto& move) { return move.second.IsActive(); });
+}
+
 void Dice::Layout(std::int32_t count, float duration, bool animated) {
   const std::int32_t previous = CurrentNumber();
   const auto existing = static_cast<std::int32_t>(_items.size());

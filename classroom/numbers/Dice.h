@@ -45,6 +45,8 @@ class Dice : public NumberBase {
   Dice() = default;
 
   bool CheckNumber(std::int32_t value) const override;
+  // A dot still glides to its place of an animated layout.
+  bool IsMoving() const;
   // The first inactive dot reactivated, else a new one; the number grows by one. The dot keeps
   // its place; the caller lays it out.
   DotRef AddItem();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Format.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/core/data/MarwenSoundPlayer.h"
 #include "edition/kit/MarwenTutorialHands.h"
@@ -21,6 +22,16 @@ using Quarn::LogUtil;
 using Platform::GameObject;
 using Platform::Ref;
 using Platform::Vector3;
+
+namespace {
+
+// Seven significant digits, as a single-precision value is read: 1.1 cubed is "1.331", not the
+// round-trip text "1.3310001".
+void LogAccuracyCoefficient(float c) {
+  LogUtil::Log("CurrentAccuracyCoefficient " + Base::Format("{0:G7}", c));
+}
+
+}  // namespace
 
 // ---- controller base ----
 
@@ -69,7 +80,7 @@ void MarwenDrawObjectControllerBase::OnInit() {
 void MarwenDrawObjectControllerBase::CreateAndStart(float tutorialShowDelay) {
   if (NetworkBeforeReset()) NetworkBeforeReset()();
   const float c = LevelMarwenStateContext().CurrentAccuracyCoefficient();
-  LogUtil::Log("CurrentAccuracyCoefficient " + Base::Format("{0}", c));
+  LogAccuracyCoefficient(c);
   const DrawByContourAccuracySettings base = ActivityDescription
                                                  ? ActivityDescription->DrawAccuracySettings
                                                  : DrawByContourAccuracySettings();
@@ -172,7 +183,7 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
     _drawByContour->SetAccuracy((c * c) * (ActivityDescription
                                                ? ActivityDescription->DrawAccuracySettings
                                                : DrawByContourAccuracySettings()));
-  LogUtil::Log("CurrentAccuracyCoefficient " + Base::Format("{0}", c));
+  LogAccuracyCoefficient(c);
 }
 
 void MarwenDrawObjectControllerBase::OnActivityCompleted() {

@@ -12,7 +12,7 @@
 
 namespace Platform {
 class Animator;
-class RichTextUI;
+class RichTextLabel;
 class Transform;
 }  // namespace Platform
 
@@ -27,12 +27,12 @@ class MarwenHeroHierarchy : public Platform::MonoBehaviour {
   Platform::Ref<Platform::Animator> HeroAnimator;
 };
 
-// A hero holding up a sign the activities write on.
+// A hero holding up a sign the activities write on (a label on a canvas or in the scene).
 class MarwenHeroWithSignHierarchy : public MarwenHeroHierarchy {
  public:
   MarwenHeroWithSignHierarchy() = default;
 
-  Platform::Ref<Platform::RichTextUI> SignText;
+  Platform::Ref<Platform::RichTextLabel> SignText;
 };
 
 class MarwenHeroController : public Quarn::Disposable::DisposableBase {

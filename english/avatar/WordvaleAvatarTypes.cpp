@@ -108,7 +108,25 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
 }
 
 // The avatar's parts draw as sprites; their materials also carry the dirt overlay's colour,
-// which the part controllers fade.
+// which the part controllers fade: its alpha is how dirty the part looks, its colour tints the
+// mud.
+constexpr const char* kAvatarProgram = R"(
+uniform vec4 _Color;
+uniform vec4 _RendererColor;
+uniform vec4 _DetailColor;
+// One of about a third of the picture's small cells is a speck of mud.
+float Speck(vec2 uv) {
+  vec2 cell = floor(uv * 28.0);
+  return step(0.62, fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453));
+}
+void main() {
+  vec4 picture = texture(_MainTex, v_uv) * v_color * _Color * _RendererColor;
+  vec3 mud = vec3(0.42, 0.3, 0.18) * _DetailColor.rgb;
+  float dirt = 0.85 * Speck(v_uv) * clamp(_DetailColor.a, 0.0, 1.0);
+  Emit(vec4(mix(picture.rgb, mud, dirt), picture.a));
+}
+)";
+
 void DefineAvatarShader() {
   using Platform::ShaderPropertyType;
   Platform::Shader::Define(
@@ -118,7 +136,8 @@ void DefineAvatarShader() {
         {"_RendererColor", ShaderPropertyType::Color, {1, 1, 1, 1}},
         {AvatarPartController::DetailColorProperty, ShaderPropertyType::Color, {1, 1, 1, 0}}},
        Platform::RenderQueue::Transparent,
-       Platform::ShaderBlend::Alpha});
+       Platform::ShaderBlend::Alpha},
+      {}, kAvatarProgram);
 }
 
 }  // namespace

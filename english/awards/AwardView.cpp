@@ -211,6 +211,8 @@ void AwardView::OnBoxDropped() {
                             if (const auto self = weak.lock()) self->FanOut();
                           })));
   if (_customizationModel) _customizationModel->MarkAwardParts();
+  // From here a tap hands the items over; scripted runs wait for this line before they tap.
+  Quarn::LogUtil::Log(*this, "The box has landed: a tap hands the items over");
   if (_hierarchy->Back)
     _backPointerUp = _hierarchy->Back->PointerUp.Subscribe(
         [weak = weak_from_this()](Platform::PointerEventData& data) {
@@ -266,6 +268,7 @@ void AwardView::OnBackPointerUp(Platform::PointerEventData& /*data*/) {
 void AwardView::Hide() {
   if (_hierarchy) Platform::Object::Destroy(_hierarchy->GameObject());
   _hierarchy = nullptr;
+  Quarn::LogUtil::Log(*this, "The items are handed over");
   _awardReceivedCompleted.Raise();
 }
 

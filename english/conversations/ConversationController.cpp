@@ -313,8 +313,11 @@ void ConversationController::Complete(bool success) {
   if (success) result.AnswerTid = _lastAnsweredTid;
   result.NextScheduledConversation = _scheduledConversation;
   // A host may dispose and drop the controller from its handler; the answer is still this run's.
-  const std::shared_ptr<ConversationController> keep = WeakSelf().lock();
+  // A shared owner's controller is kept for it; any other owner's may be gone after the handlers.
+  const std::shared_ptr<ConversationController> keep = weak_from_this().lock();
+  const std::weak_ptr<ConversationController> alive = WeakSelf();
   _completed.Raise(result);
+  if (alive.expired()) return;
   if (!_answers || !_answerRecordingStarted || _answers->Tids.empty()) return;
   const std::string& tid = _answers->Tids.front();
   if (!success) {

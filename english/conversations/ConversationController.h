@@ -42,7 +42,8 @@ class ConversationController final : public Quarn::Disposable::DisposableBase,
                                      public std::enable_shared_from_this<ConversationController> {
  public:
   // The services come from the English game's layer ("WQK"); a missing one fails the lookup.
-  // Made with std::make_shared: the voice's callbacks hold the controller weakly.
+  // Its owner may hold it any way (shared, unique, by value): the voice's callbacks hold it
+  // through a handle that expires with it.
   ConversationController(Platform::Ref<ConversationDescription> description,
                          IConversationTargetAvatar* avatar, std::string tag,
                          bool completeOnNetworkError);
@@ -159,7 +160,10 @@ class ConversationController final : public Quarn::Disposable::DisposableBase,
   std::int32_t _currentAvatarIndex = 0;
   std::int32_t _id = 0;
 
-  std::weak_ptr<ConversationController> WeakSelf() { return weak_from_this(); }
+  // Expires when the controller is destroyed, whoever owns it; locking it never extends its life.
+  // An alias of a block of its own, so that it leaves weak_from_this to a shared owner.
+  std::weak_ptr<ConversationController> WeakSelf() const { return _lifetime; }
+  const std::shared_ptr<ConversationController> _lifetime{std::make_shared<char>(), this};
 
   std::vector<Base::Subscription> _recognizerSubscriptions;
   // The frame of the last final result: an error of the same listening, raised after it in that

@@ -2,10 +2,17 @@
 
 #include "base/Format.h"
 #include "english/avatar/AvatarController.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
+#include "english/content/GeneralDescription.h"
+#include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/engine/EngineUtil.h"
+#include "framework/engine/assets/AssetProvider.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/backend/panel/ParentPanelViewController.h"
 
@@ -40,14 +47,38 @@ void SectionSelectWindowController::OnInitialized() {
   }
   _newsButton =
       Rarerar::News::NewsButtonController::CreateAndInitNewsController(informer_->GameObject(), {});
-  if (informer_->Avatar && informer_->Avatar->GetComponent<AvatarHierarchy>())
-    _avatar = std::make_unique<AvatarController>(informer_->Avatar, true);
+  if (const auto avatar = AvatarIn(informer_->Avatar))
+    _avatar = std::make_unique<AvatarController>(avatar, true);
   else
     Quarn::LogUtil::LogError("The section window's Avatar carries no avatar: nobody greets");
   _closed = Closed().Subscribe([weak](IWindowController&) {
     if (const auto self = weak.lock()) self->Release();
   });
   informer_->StartCoroutine(Greet(weak));
+}
+
+Platform::Ref<Platform::GameObject> SectionSelectWindowController::AvatarIn(
+    const Platform::Ref<Platform::GameObject>& slot) {
+  if (!slot) return nullptr;
+  if (slot->GetComponent<AvatarHierarchy>()) return slot;
+  // An empty place: the game's avatar stands in it, as tall as the place (a window's rects are
+  // drawn with the scene objects under them by its overlay camera).
+  const auto& general = WordvaleGameState::GeneralDescription();
+  const auto avatarTemplate =
+      general && general->AvatarDescription
+          ? Quarn::Engine::AssetProvider::GetOrNull(general->AvatarDescription->AvatarGameObject)
+          : Platform::Ref<Platform::GameObject>();
+  if (!avatarTemplate) return nullptr;
+  const auto clone = Quarn::Engine::EngineUtil::Clone(avatarTemplate, slot);
+  if (!clone || !clone->GetComponent<AvatarHierarchy>()) return nullptr;
+  const auto place = slot->GetComponent<Platform::RectTransform>();
+  const float height = place ? place->Rect().Height() : 0.0f;
+  if (height > 0.0f) {
+    const float scale = height / AvatarModelHeight;
+    clone->Transform()->SetLocalScale(Platform::Vector3(scale, scale, scale));
+    clone->Transform()->SetLocalPosition(Platform::Vector3(0.0f, -AvatarModelMiddle * scale, 0.0f));
+  }
+  return clone;
 }
 
 Platform::Routine SectionSelectWindowController::Greet(

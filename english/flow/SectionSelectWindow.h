@@ -1,7 +1,8 @@
 #pragma once
 // The section choice window: the mini-games button, the partner course's English button, the
-// talking avatar at the side (greets 3 s after opening, then every 10 s) and the parents' panel
-// and news button in the corners. The section select state opens it and listens to its events;
+// talking avatar at the side (greets 3 s after opening, then every 10 s; a window whose Avatar is
+// an empty place has the game's avatar put there) and the parents' panel and news button in the
+// corners. The section select state opens it and listens to its events;
 // closing the window releases the avatar, the news button and the panel. Main thread only.
 
 #include <memory>
@@ -42,6 +43,10 @@ class SectionSelectWindowController final
  public:
   static constexpr float FirstHelloDelay = 3.0f;
   static constexpr float HelloPeriod = 10.0f;
+  // The avatar model's height in its own units (the board's foot to the ears) and the height of
+  // its middle above the model's origin, which stands in the middle of its place.
+  static constexpr float AvatarModelHeight = 3.7f;
+  static constexpr float AvatarModelMiddle = 0.4f;
 
   explicit SectionSelectWindowController(Platform::Ref<SectionSelectWindowInformer> informer);
   ~SectionSelectWindowController() override;
@@ -58,6 +63,9 @@ class SectionSelectWindowController final
   void OnInitialized() override;
 
  private:
+  // The avatar the window's Avatar object carries; an empty one gets the game's avatar, sized to
+  // its rect. None without either.
+  static Platform::Ref<Platform::GameObject> AvatarIn(const Platform::Ref<Platform::GameObject>& slot);
   static Platform::Routine Greet(std::weak_ptr<SectionSelectWindowController> weak);
   void Release();
 

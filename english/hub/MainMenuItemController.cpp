@@ -253,7 +253,9 @@ void MainMenuItemController::UpdateBundleState(bool startLoading) {
     return;
   }
   if (!widget) return;
-  if (state.Progress > 0.0f && widget->CurrentReadyStage() == ReadyStage::Loading) {
+  // A download asked for stays shown as one while it has not moved yet: falling back to
+  // NotStarted at progress 0 would hide it for good, the tap seemingly ignored.
+  if (widget->CurrentReadyStage() == ReadyStage::Loading) {
     widget->SetProgress(state.Progress);
   } else if (startLoading) {
     widget->SetProgress(state.Progress);

@@ -282,6 +282,7 @@ void MainMenuWindowController::HandleWelcomeCompleted() {
   MoveAvatarAside(0.5f);
   const auto awards = _customizationModel->GetAwardParts();
   if (!awards.empty() && _awardView) {
+    ShowWindowOverTheWorld(false, 0.0f);
     _awardView->Process(awards);
   } else {
     StartHint();
@@ -378,7 +379,9 @@ void MainMenuWindowController::SetProgress(float fraction) {
 void MainMenuWindowController::HandleRecognitionCounterOrAvailableChanged() {
   if (!_hierarchy) return;
   const bool available = _recognitionAvailability->Available();
-  ShowObject(_hierarchy->BackgroundSleep, _player->IsResting() || !available);
+  // Without a microphone the hub is simply quiet, not asleep waiting for the connection.
+  const bool waiting = !available && _recognitionAvailability->HasMicrophone();
+  ShowObject(_hierarchy->BackgroundSleep, _player->IsResting() || waiting);
   if (available) {
     _recognitionAvailability->HideNoInternetWindow();
   } else {
@@ -394,7 +397,27 @@ void MainMenuWindowController::HandleCustomizationModelChanged() {
   ShowObject(_hierarchy->CustomizationButtonNew, _customizationModel->HasNewElements());
 }
 
+void MainMenuWindowController::ShowWindowOverTheWorld(bool shown, float duration) {
+  if (!_hierarchy) return;
+  auto group = _hierarchy->GetComponent<Platform::CanvasGroup>();
+  if (!group) group = _hierarchy->GameObject()->AddComponent<Platform::CanvasGroup>();
+  group->SetBlocksRaycasts(shown);
+  group->SetInteractable(shown);
+  _windowFade.Kill();
+  if (duration <= 0.0f) {
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    return;
+  }
+  _windowFade = Platform::Tweens::ToTarget(
+      group, [group] { return group ? group->Alpha() : 1.0f; },
+      [group](float alpha) {
+        if (group) group->SetAlpha(alpha);
+      },
+      shown ? 1.0f : 0.0f, duration);
+}
+
 void MainMenuWindowController::HandleAwardReceivedCompleted() {
+  ShowWindowOverTheWorld(true, AwardWindowFadeSeconds);
   if (_hierarchy && _hierarchy->CustomizationButtonAnimator) {
     _hierarchy->CustomizationButtonAnimator->SetTrigger(ActionHash());
   }
@@ -495,6 +518,7 @@ void MainMenuWindowController::Update() {
 void MainMenuWindowController::OnDispose() {
   if (_mainMenuItemSwipePanel) _mainMenuItemSwipePanel->Dispose();
   _update.Dispose();
+  _windowFade.Kill();
   if (_hierarchy) {
     for (const auto& item : _mainMenuItems) item->KillPressTween();
     if (_hierarchy->CustomizationButton) {

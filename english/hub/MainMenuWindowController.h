@@ -26,6 +26,7 @@
 #include "english/conversations/IConversationPlayer.h"
 #include "framework/core/services/ServiceBase.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class AudioClip;
@@ -67,6 +68,8 @@ class MainMenuWindowController final
       "Assets/AssetBundle/Wordvale/MainMenu/Prefab/MainMenuWindow.prefab";
   static constexpr float ItemStep = 380.0f;
   static constexpr float VisibleZoneDistance = 1700.0f;
+  // How long the window takes to come back once the award view has ended.
+  static constexpr float AwardWindowFadeSeconds = 0.3f;
 
   MainMenuWindowController();
   ~MainMenuWindowController() override;
@@ -135,6 +138,11 @@ class MainMenuWindowController final
   void HandleRecognitionCounterOrAvailableChanged();
   void HandleCustomizationModelChanged();
   void HandleAwardReceivedCompleted();
+  // The window lays out on the app's overlay canvas, which draws over every scene renderer: while
+  // the award view presents (its dimmed back, box, items and the stand-in of the customization
+  // button are scene renderers) the window is hidden and lets taps through, and it fades back at
+  // the end.
+  void ShowWindowOverTheWorld(bool shown, float duration);
   void HandleShake();
   void HandleClickOnAvatar();
   void HandleSwipeOnAvatar();
@@ -178,6 +186,7 @@ class MainMenuWindowController final
   std::vector<Base::Subscription> _subscriptions;
   std::vector<Base::Subscription> _afterWelcomeSubscriptions;
   Base::Subscription _update;
+  Platform::Tween _windowFade;
   Base::Delegate<void()> _customizationButtonClicked;
   bool _buttonsButtonsLocked = false;
   bool _initializedAfterWelcomeConversationCompleted = false;

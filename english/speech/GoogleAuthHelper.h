@@ -1,7 +1,8 @@
 #pragma once
 // The V2 speech client's bearer token from a service-account document: its assertion signed here
 // and exchanged at the document's token endpoint (or the configured one), cached for 55 minutes,
-// with the document's project. The document's text is never logged.
+// with the document's project, for that document, account and endpoint only (another one asks
+// anew). The document's text is never logged.
 //
 //   GoogleAuthHelper::GetAccessTokenAsyncAndParameters(path).OnCompleted([](const auto& done) {
 //     const auto& [token, projectId] = done.Result();  // both none when there is no token

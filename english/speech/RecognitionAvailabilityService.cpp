@@ -3,15 +3,20 @@
 #include <vector>
 
 #include "english/speech/IRecognitionManager.h"
+#include "english/speech/NetworkUtil.h"
 #include "framework/core/logging/LogUtil.h"
+#include "shell/app/services/FunvaleCallParentsService.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
-#include "shell/app/services/FunvaleCallParentsService.h"
-#include "english/speech/NetworkUtil.h"
 
 namespace Velmoor::App::Wordvale {
 
 void RecognitionAvailabilityService::Initialize() {
+  microphone_ = !hasMicrophone_ || hasMicrophone_();
+  if (!microphone_) {
+    Quarn::LogUtil::Log(*this, "No microphone: the game asks nothing aloud");
+    return;
+  }
   manager_ = IService::Get<IRecognitionManager>(Layer());
   const std::weak_ptr<RecognitionAvailabilityService> weak = weak_from_this();
   retry_ = manager_->RetryOnNetworkErrorStarted().Subscribe([weak] {
@@ -28,13 +33,14 @@ void RecognitionAvailabilityService::Initialize() {
     self->SetCounter(0);
     self->HideNoInternetWindow();
   });
-  result_ = manager_->FinalResultReceived().Subscribe([weak](const std::shared_ptr<RecognitionError>&) {
-    const auto self = weak.lock();
-    if (!self) return;
-    self->SetCounter(0);
-    Quarn::LogUtil::Log(*self, "HandleFinalResultReceived");
-    self->HideNoInternetWindow();
-  });
+  result_ =
+      manager_->FinalResultReceived().Subscribe([weak](const std::shared_ptr<RecognitionError>&) {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->SetCounter(0);
+        Quarn::LogUtil::Log(*self, "HandleFinalResultReceived");
+        self->HideNoInternetWindow();
+      });
   const std::string address = recognitionAddress_ ? recognitionAddress_() : std::string();
   check_ = NetworkUtil::CheckConnectionAsync(address, CheckPeriodSeconds, [weak](bool reachable) {
     if (const auto self = weak.lock()) self->HandleCheck(reachable);
@@ -69,7 +75,8 @@ void RecognitionAvailabilityService::HandleCheck(bool reachable) {
 }
 
 void RecognitionAvailabilityService::ShowNoInternetWindow() {
-  if (IsWindowOpen()) return;
+  // Without a microphone the connection is not what keeps the game quiet.
+  if (!microphone_ || IsWindowOpen()) return;
   const auto ui = IService::GetOrNull<IUIController>();
   if (!ui) return;
   windowRequested_ = true;

@@ -3,8 +3,9 @@
 // address every 10 s counts the failures, and the recognizer's outcomes reset the count, since
 // an answer proves the service answered. A network error is no such proof: it leaves the count
 // (and the window) as they are. While unavailable the English game asks no spoken questions; a
-// retry after a network error opens the check-connection window. A service of the English
-// game's layer.
+// retry after a network error opens the check-connection window. Without a microphone nothing
+// can be heard: the service is unavailable for good, checks nothing and opens no window (the
+// hub's start says once that there is no microphone). A service of the English game's layer.
 
 #include <atomic>
 #include <memory>
@@ -32,16 +33,20 @@ class RecognitionAvailabilityService final
   static constexpr const char* Advertise_CheckConnectionMessage_Tid =
       "Advertise_CheckConnectionMessage";
 
-  // `recognitionAddress`: the V1 recognize address for the account's country.
-  explicit RecognitionAvailabilityService(Base::Func<std::string> recognitionAddress)
-      : recognitionAddress_(std::move(recognitionAddress)) {}
+  // `recognitionAddress`: the V1 recognize address for the account's country; `hasMicrophone`,
+  // asked once at Initialize (none: there is one).
+  explicit RecognitionAvailabilityService(Base::Func<std::string> recognitionAddress,
+                                          Base::Func<bool> hasMicrophone = {})
+      : recognitionAddress_(std::move(recognitionAddress)),
+        hasMicrophone_(std::move(hasMicrophone)) {}
 
   void Initialize() override;
   std::optional<std::string> LogName() const override { return "RecognitionAvailability"; }
 
   Base::Event<>& OkButtonPressed() { return okButtonPressed_; }
   Base::Event<>& AvailableChanged() { return availableChanged_; }
-  bool Available() const noexcept { return errorCounter_.load() == 0; }
+  bool Available() const noexcept { return microphone_ && errorCounter_.load() == 0; }
+  bool HasMicrophone() const noexcept { return microphone_; }
   int ErrorCounter() const noexcept { return errorCounter_.load(); }
   bool IsWindowOpen() const noexcept { return window_ != nullptr || windowRequested_; }
 
@@ -57,6 +62,8 @@ class RecognitionAvailabilityService final
   void HandleCheck(bool reachable);
 
   Base::Func<std::string> recognitionAddress_;
+  Base::Func<bool> hasMicrophone_;
+  bool microphone_ = true;
   std::shared_ptr<IRecognitionManager> manager_;
   std::shared_ptr<ConnectionCheck> check_;
   std::shared_ptr<ConfirmWindowController> window_;

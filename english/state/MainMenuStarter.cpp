@@ -4,6 +4,8 @@
 
 #include "base/Format.h"
 #include "english/services/LexvaleAnalyticTracker.h"
+#include "english/speech/RecognitionAvailabilityService.h"
+#include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/tasks/ProgressQueue.h"
 #include "framework/core/tasks/SimpleActionTask.h"
@@ -31,6 +33,9 @@ void MainMenuStarter::Start(const Platform::Ref<Platform::MonoBehaviour>& behavi
       [](bool granted) { LexvaleAnalyticTracker::TrackMicrophoneAccessRequested(granted); });
   queue_->Add(microphone);
   std::weak_ptr<MainMenuStarter> weak = weak_from_this();
+  queue_->Add(std::make_shared<SimpleActionTask>("CheckMicrophone", [weak] {
+    if (const auto self = weak.lock()) self->CheckMicrophone();
+  }));
   queue_->Add(std::make_shared<SimpleActionTask>("CheckSoundVolume", [weak] {
     if (const auto self = weak.lock()) self->CheckSoundVolume();
   }));
@@ -52,6 +57,25 @@ void MainMenuStarter::Start(const Platform::Ref<Platform::MonoBehaviour>& behavi
     return;
   }
   behaviour->StartCoroutine(queue_->Process());
+}
+
+void MainMenuStarter::CheckMicrophone() {
+  const auto availability = WordvaleGameState::GetService<RecognitionAvailabilityService>();
+  if (!availability || availability->HasMicrophone() || _noMicrophoneShown) return;
+  _noMicrophoneShown = true;
+  LogUtil::Log("MainMenuStarter: no microphone, the hub asks nothing aloud");
+  const auto ui = AppContext::UI();
+  if (!ui) return;
+  // Said once, and the hub does not wait for it: its tiles are there behind the window.
+  const std::vector<ConfirmWindowButton> buttons{ConfirmWindowButton::Ok};
+  ui->BeginShowModal(
+      std::string(), std::string(General_MicrophoneFail_Tid), &buttons,
+      [](std::shared_ptr<ConfirmWindowController> window) {
+        if (!window) return;
+        window->Confirmed().Subscribe(
+            [](ConfirmWindowController& confirmed) { confirmed.CommandClose(); });
+      },
+      std::nullopt, WindowIconType::Microphone, nullptr);
 }
 
 void MainMenuStarter::CheckSoundVolume() {

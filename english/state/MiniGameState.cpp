@@ -1,10 +1,12 @@
 #include "english/state/MiniGameState.h"
 
 #include <cmath>
+#include <utility>
 
 #include "english/customization/AvatarCustomizerWindowController.h"
 #include "english/learning/MiniGameController.h"
 #include "english/state/ILocationControllerFactory.h"
+#include "english/state/ServiceLayerKeeper.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
@@ -80,6 +82,7 @@ void MiniGameState::OnStart() {
   _layerMade = true;
   for (auto& service : services) ServiceContainer::Add(layer, std::move(service));
   ServiceContainer::InitializeLayer(layer);
+  _keeper = ServiceLayerKeeper::Create(layer);
   if (const auto ui = AppContext::UI()) ui->FadeOutAll();
 }
 
@@ -90,8 +93,9 @@ void MiniGameState::OnStop() {
   _gameStartTime = now;
   const std::string layer = MiniGameLayerId();
   const bool layerMade = std::exchange(_layerMade, false);
-  const auto afterCover = [layer, layerMade] {
+  const auto afterCover = [layer, layerMade, keeper = std::exchange(_keeper, {})] {
     if (layerMade && ServiceContainer::HasLayer(layer)) ServiceContainer::Dispose(layer);
+    if (keeper) Platform::Object::Destroy(keeper);
     const auto game = WordvaleGameState::Instance();
     if (const auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
         manager && game && game->TypedContent())

@@ -7,7 +7,9 @@
 // the Permanent layer; the customization makes its window controller), leads its Exit back to
 // the hub, adds the layer's services in the state's order, initialises the layer and fades the
 // cover out. Stop: reports the whole seconds played with the layer id, fades the cover in, then
-// disposes the layer, unloads the English content's level bundles and schedules a new hub.
+// disposes the layer, unloads the English content's level bundles and schedules a new hub. An
+// app that ends inside a location disposes its layer first (ServiceLayerKeeper), while the game's
+// services its parts release still exist.
 // A location without a controller logs and goes back to the hub. Main thread only.
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "base/DateTime.h"
 #include "english/content/GeneralDescription.h"
 #include "english/state/WordvaleStateBase.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
 namespace Quarn::Service {
@@ -68,6 +71,8 @@ class MiniGameState : public WordvaleStateBase {
   Platform::Ref<App::Wordvale::MiniGameHeaderDescription> _miniGameHeaderDescription;
   Base::DateTime _gameStartTime;
   bool _layerMade = false;
+  // Disposes the layer when the app ends inside the location (ServiceLayerKeeper).
+  Platform::Ref<Platform::GameObject> _keeper;
 };
 
 // One location each: its type, its layer id and its layer's services (the controller, and

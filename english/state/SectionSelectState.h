@@ -25,7 +25,7 @@ class SectionSelectWindowController;
 class SectionSelectState final : public WordvaleStateBase {
  public:
   static constexpr const char* BundleName = "wkq-content-select-section";
-  static constexpr const char* WindowPath = "Prefabs/UI/Views/SelectSectionWindow";
+  static constexpr const char* WindowPath = "Prefabs/UI/Views/SelectSectionWindow.prefab";
 
   SectionSelectState();
   ~SectionSelectState() override;

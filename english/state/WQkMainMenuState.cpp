@@ -8,10 +8,10 @@
 #include "english/hub/ShakeController.h"
 #include "english/state/MainMenuStarter.h"
 #include "english/state/MiniGameState.h"
+#include "english/state/ServiceLayerKeeper.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
-#include "platform/engine/Application.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
@@ -34,11 +34,6 @@ Platform::Ref<MiniGameHeaderDescription> HeaderOf(MiniGameType type) {
 }
 
 }  // namespace
-
-void MainMenuLayerKeeper::OnDestroy() {
-  if (ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId))
-    ServiceContainer::Dispose(WQkMainMenuState::MainMenuLayerId);
-}
 
 WQkMainMenuState::WQkMainMenuState() = default;
 WQkMainMenuState::~WQkMainMenuState() = default;
@@ -63,11 +58,7 @@ void WQkMainMenuState::OnStart() {
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<ShakeController>(4.4f, 2.0f));
   ServiceContainer::InitializeLayer(MainMenuLayerId);
-  _keeper = Platform::GameObject::Create("MainMenuLayerKeeper");
-  _keeper->AddComponent<MainMenuLayerKeeper>();
-  _quitting = Platform::Application::Quitting().Subscribe([] {
-    if (ServiceContainer::HasLayer(MainMenuLayerId)) ServiceContainer::Dispose(MainMenuLayerId);
-  });
+  _keeper = ServiceLayerKeeper::Create(MainMenuLayerId);
   _mainMenu->ExitClicked().Subscribe([] {
     if (const auto running = WordvaleGameState::Instance()) running->Exit();
   });
@@ -140,12 +131,11 @@ void WQkMainMenuState::ClearMainMenuAndStopConversations() {
 }
 
 void WQkMainMenuState::OnStop() {
-  _quitting.Dispose();
-  if (_keeper) Platform::Object::Destroy(std::exchange(_keeper, {}));
   _starter = nullptr;
   // The machine may drop the ended hub before the fade ends: the callback holds the next state.
-  const auto afterCover = [next = _nextState] {
+  const auto afterCover = [next = _nextState, keeper = std::exchange(_keeper, {})] {
     if (ServiceContainer::HasLayer(MainMenuLayerId)) ServiceContainer::Dispose(MainMenuLayerId);
+    if (keeper) Platform::Object::Destroy(keeper);
     if (!next) return;
     const auto game = WordvaleGameState::Instance();
     if (game && game->InGameSM())

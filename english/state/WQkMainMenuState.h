@@ -15,8 +15,8 @@
 // CustomizationGameState.
 //
 // Stop: fades the cover in; at its end disposes the layer and schedules the next state (the
-// location or the customization) when one was chosen. An app that quits in the hub disposes the
-// layer first, while the game's services its window releases are still there. Main thread only.
+// location or the customization) when one was chosen. An app that ends in the hub disposes the
+// layer first (ServiceLayerKeeper), while the game's services its window releases are still there. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -26,20 +26,11 @@
 #include "english/content/GeneralDescription.h"
 #include "english/state/WordvaleStateBase.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 
 namespace Velmoor::App::Wordvale {
 
 class MainMenuStarter;
 class MainMenuWindowController;
-
-// The hub's scene object: an app that ends with the hub open (a scripted run's last line) tears
-// its scene down before the program's statics go, and the keeper disposes the hub's layer then,
-// while the services its window releases still exist.
-class MainMenuLayerKeeper final : public Platform::MonoBehaviour {
- protected:
-  void OnDestroy() override;
-};
 
 class WQkMainMenuState final : public WordvaleStateBase {
  public:
@@ -70,7 +61,7 @@ class WQkMainMenuState final : public WordvaleStateBase {
   std::shared_ptr<MainMenuWindowController> _mainMenu;
   std::optional<MiniGameType> _previousMenuItemClicked;
   std::shared_ptr<MainMenuStarter> _starter;
-  Base::Subscription _quitting;
+  // Disposes the layer when the app ends in the hub (ServiceLayerKeeper).
   Platform::Ref<Platform::GameObject> _keeper;
 };
 

@@ -17,6 +17,7 @@
 #include "english/services/UiManager.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/services/WordvaleRemoteService.h"
+#include "english/speech/DeviceMicrophone.h"
 #include "english/speech/GCSpeechRecognition.h"
 #include "english/speech/GoogleRecognitionManager.h"
 #include "english/speech/GoogleSpeechToTextV2.h"
@@ -37,6 +38,7 @@
 #include "framework/storage/FileStorageService.h"
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
+#include "platform/audio/Microphone.h"
 #include "platform/engine/GameObject.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/EngineEventProxy.h"
@@ -271,7 +273,6 @@ bool WordvaleGameState::StartGame() {
 }
 
 void WordvaleGameState::ApplyCollisionRules() {
-  WordvaleLayers::Ensure();
   _avatarMask = WordvaleLayers::GetLayerCollisionMask(AvatarLayerIndex());
   _marketItemsMask = WordvaleLayers::GetLayerCollisionMask(MarketItemsLayerIndex());
   _collectItemsMask = WordvaleLayers::GetLayerCollisionMask(MarketCollectItemsLayerIndex());
@@ -327,14 +328,20 @@ void WordvaleGameState::CreateServices() {
                        });
                  }));
   ServiceContainer::Add(layer, std::make_shared<ConversationPlayerLocator>());
-  ServiceContainer::Add(layer, std::make_shared<RecognitionAvailabilityService>([description] {
-                          const auto account = AppContentBase::Account();
-                          return description
-                                     ? SpeechServiceSettings::ResolveAddress(
-                                           description->RecognitionSettings().GetUrlByCountry(
-                                               account ? account->Country() : std::string()))
-                                     : std::string();
-                        }));
+  ServiceContainer::Add(
+      layer, std::make_shared<RecognitionAvailabilityService>(
+                 [description] {
+                   const auto account = AppContentBase::Account();
+                   return description ? SpeechServiceSettings::ResolveAddress(
+                                            description->RecognitionSettings().GetUrlByCountry(
+                                                account ? account->Country() : std::string()))
+                                      : std::string();
+                 },
+                 [] {
+                   // The sound-file microphone of the environment counts as one.
+                   DeviceMicrophone::Install();
+                   return !Platform::Microphone::Devices().empty();
+                 }));
   ServiceContainer::Add(layer, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(layer, std::make_shared<PlayerModel>());
   ServiceContainer::Add(layer, std::make_shared<MiniGamesPlayHistoryModel>());

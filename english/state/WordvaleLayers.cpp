@@ -1,7 +1,5 @@
 #include "english/state/WordvaleLayers.h"
 
-#include <string>
-
 #include "platform/engine/LayerMask.h"
 #include "platform/physics/2d/Physics2D.h"
 
@@ -9,32 +7,17 @@ namespace Velmoor::App::Wordvale {
 
 namespace {
 
-constexpr int kFirstUserLayer = 8;
 constexpr int kLayerCount = 32;
 
 }  // namespace
 
 std::int32_t WordvaleLayers::IndexOf(std::string_view name) {
-  const int found = Platform::LayerMask::NameToLayer(name);
-  if (found >= 0) return found;
-  for (int layer = kFirstUserLayer; layer < kLayerCount; ++layer)
-    if (Platform::LayerMask::LayerToName(layer).empty()) {
-      Platform::LayerMask::SetLayerName(layer, std::string(name));
-      return layer;
-    }
-  return -1;
+  return Platform::LayerMask::NameToLayer(name);
 }
 
 std::int32_t WordvaleLayers::MaskOf(std::string_view name) {
   const std::int32_t layer = IndexOf(name);
   return layer < 0 ? 0 : static_cast<std::int32_t>(1u << layer);
-}
-
-void WordvaleLayers::Ensure() {
-  IndexOf(Avatar);
-  IndexOf(MarketItems);
-  IndexOf(MarketCollectItems);
-  IndexOf(MarketBasket);
 }
 
 std::int32_t WordvaleLayers::GetLayerCollisionMask(std::int32_t layer) {

@@ -1,9 +1,8 @@
 #pragma once
 // The engine layers the English game's content is drawn and hit-tested on: "TrashContainer"
-// (the avatar), "Drag" (market items), "HUD" (collected items) and "Characters" (the basket).
-// The project names no layers beyond the engine's own, so the game names these in the first
-// free user layers (8 and up) when it first needs them; an index of -1 and a mask of 0 mean
-// no layer was free. Looked up in the running engine each time (tests replace it).
+// (the avatar), "Drag" (market items), "HUD" (collected items) and "Characters" (the basket), all
+// in the project's layer table. Looked up in the running engine each time (tests replace it); an
+// index of -1 and a mask of 0 mean the table lacks the layer.
 
 #include <cstdint>
 #include <string_view>
@@ -16,11 +15,8 @@ struct WordvaleLayers {
   static constexpr std::string_view MarketCollectItems = "HUD";
   static constexpr std::string_view MarketBasket = "Characters";
 
-  // The layer of that name, named in a free user layer when the engine has none.
   static std::int32_t IndexOf(std::string_view name);
   static std::int32_t MaskOf(std::string_view name);
-  // Names all four.
-  static void Ensure();
 
   // The 2D collision row of a layer as a mask (bit j: the layer meets layer j), and its change
   // (the matrix is symmetric: a row's change is also the other rows' column).

@@ -4,6 +4,7 @@
 #include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/state/ServiceLayerKeeper.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameContent.h"
@@ -161,7 +162,7 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
       .DefaultConstructor();
-  m.Class<MainMenuLayerKeeper>("Velmoor.App.Wordvale.MainMenuLayerKeeper")
+  m.Class<ServiceLayerKeeper>("Velmoor.App.Wordvale.ServiceLayerKeeper")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
   m.Interface<ILocationControllerFactory>("Velmoor.App.Wordvale.ILocationControllerFactory")

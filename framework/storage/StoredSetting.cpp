@@ -61,59 +61,7 @@ void LogUnreadable(const std::string& key, const std::string& typeName, std::str
                     std::string(error));
 }
 
-namespace {
-
-// A colour as the JSON writer writes one: exactly the four numbers r, g, b and a.
-bool IsColour(const nlohmann::json& json) {
-  if (!json.is_object() || json.size() != 4) return false;
-  for (const char* name : {"r", "g", "b", "a"}) {
-    const auto member = json.find(name);
-    if (member == json.end() || !member->is_number()) return false;
-  }
-  return true;
-}
-
-bool HoldsColour(const nlohmann::json& json) {
-  if (IsColour(json)) return true;
-  if (!json.is_structured()) return false;
-  for (const nlohmann::json& element : json) {
-    if (HoldsColour(element)) return true;
-  }
-  return false;
-}
-
-nlohmann::ordered_json Ordered(const nlohmann::json& json) {
-  if (IsColour(json)) {
-    nlohmann::ordered_json colour = nlohmann::ordered_json::object();
-    for (const char* name : {"r", "g", "b", "a"}) colour[name] = json.at(name);
-    return colour;
-  }
-  if (json.is_object()) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [name, member] : json.items()) object[name] = Ordered(member);
-    return object;
-  }
-  if (json.is_array()) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const nlohmann::json& element : json) array.push_back(Ordered(element));
-    return array;
-  }
-  return json;
-}
-
-}  // namespace
-
-std::string SettingText(const nlohmann::json& json) {
-  // Most values hold no colour: they are written as they are, without a copy.
-  if (!HoldsColour(json)) return Base::Json::Dump(json);
-  try {
-    return Ordered(json).dump();
-  } catch (const nlohmann::json::exception& e) {
-    throw Base::FormatException(
-        std::string("Text that is not valid UTF-8 cannot be written as JSON: ") + e.what(),
-        std::current_exception());
-  }
-}
+std::string SettingText(const nlohmann::ordered_json& json) { return Base::Json::Dump(json); }
 
 void LogUnsupported(const std::string& typeName) {
   LogUtil::LogError("StoredSetting<" + typeName + "> saving unsupported!");

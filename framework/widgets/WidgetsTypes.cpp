@@ -7,7 +7,6 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/engine/scene/ConstantMovement.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/widgets/effects/AnimationEffect.h"
 #include "framework/widgets/effects/AnimatorParticleEffect.h"
 #include "framework/widgets/effects/EffectField.h"
@@ -20,6 +19,7 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/widgets/ui/AlignmentSwitcher.h"
 #include "framework/widgets/ui/Anima.h"
+#include "framework/widgets/ui/BackKeyButton.h"
 #include "framework/widgets/ui/BumpAndPause.h"
 #include "framework/widgets/ui/BumpAppearAnima.h"
 #include "framework/widgets/ui/ButtonWithEvents.h"
@@ -275,6 +275,9 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Private()
         .Field("_onEnable", &SequenceInvokeAnima::_onEnable)
         .Private();
+    m.Class<BackKeyButton>("Quarn.Engine.UI.BackKeyButton")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor();
     m.Class<BumpAndPause>("Quarn.Engine.UI.BumpAndPause")
         .Base<MonoBehaviour>()
         .DefaultConstructor()

@@ -174,12 +174,13 @@ void BambooGameState::BuildWorld(const Ref<BambooViewInformer>& view) {
     };
   };
   const std::weak_ptr<IPlayerController> player = _player;
-  _view->Initialize(guarded(&BambooGameState::OnBackButtonClicked),
-                    guarded(&BambooGameState::OnHelpButtonClicked),
-                    [player](bool pressed) {
-                      if (const auto boatController = player.lock()) boatController->Move(pressed);
-                    },
-                    guarded(&BambooGameState::OnResetButtonClicked));
+  _view->Initialize(
+      guarded(&BambooGameState::OnBackButtonClicked),
+      guarded(&BambooGameState::OnHelpButtonClicked),
+      [player](bool pressed) {
+        if (const auto boatController = player.lock()) boatController->Move(pressed);
+      },
+      guarded(&BambooGameState::OnResetButtonClicked));
 
   _manager = std::make_shared<BambooStateManager>();
   _subscriptions.push_back(
@@ -233,7 +234,8 @@ bool BambooGameState::MakeHelpParams(std::shared_ptr<Common::CargoController>& c
   params.CargoSilhouette = MakeSilhouette(cargo->Informer()->SceneObject());
   params.ContainerWorldPosition = containerView->Transform();
   params.UICameraTransform = uiCamera ? uiCamera->Transform() : Ref<Platform::Transform>();
-  params.WorldCameraTransform = _worldCamera ? _worldCamera->Transform() : Ref<Platform::Transform>();
+  params.WorldCameraTransform =
+      _worldCamera ? _worldCamera->Transform() : Ref<Platform::Transform>();
   return true;
 }
 
@@ -245,9 +247,12 @@ Ref<Platform::GameObject> BambooGameState::MakeSilhouette(const Ref<Platform::Ga
   for (const Ref<Platform::Collider2D>& collider :
        copy->GetComponentsInChildren<Platform::Collider2D>(true))
     collider->SetEnabled(false);
-  // Drawn by the UI camera only; an app without a "HUD" layer has its "UI".
-  int hud = Platform::LayerMask::NameToLayer("HUD");
-  if (hud < 0) hud = Platform::LayerMask::NameToLayer("UI");
+  // Drawn by the UI camera only: on "HUD" where that camera draws it, else on the "UI" it draws
+  // (the shell's UI camera draws "UI" alone, so that it never paints a game's world again).
+  const Ref<Platform::Camera> uiCamera = _neighbours->UICamera();
+  int layer = Platform::LayerMask::NameToLayer("HUD");
+  if (uiCamera && (layer < 0 || (uiCamera->CullingMask() & (1 << layer)) == 0))
+    layer = Platform::LayerMask::NameToLayer("UI");
   const Ref<Platform::Material> material =
       _gameConfig ? _gameConfig->HelpSettings.SilhoutteMaterial : Ref<Platform::Material>();
   for (const Ref<Platform::SpriteRenderer>& renderer :
@@ -256,14 +261,13 @@ Ref<Platform::GameObject> BambooGameState::MakeSilhouette(const Ref<Platform::Ga
     renderer->SetSortingLayerName("UI");
     renderer->SetSortingOrder(-1);
   }
-  if (hud >= 0)
-    for (const Ref<Platform::Transform>& part : copy->GetComponentsInChildren<Platform::Transform>(true))
-      part->GameObject()->SetLayer(hud);
-  const Ref<Platform::Camera> uiCamera = _neighbours->UICamera();
+  for (const Ref<Platform::Transform>& part :
+       copy->GetComponentsInChildren<Platform::Transform>(true))
+    part->GameObject()->SetLayer(layer);
   if (uiCamera && _worldCamera && _worldCamera->OrthographicSize() > 0.0f)
-    copy->Transform()->SetLocalScale(copy->Transform()->LocalScale() *
-                                     (uiCamera->OrthographicSize() /
-                                      _worldCamera->OrthographicSize()));
+    copy->Transform()->SetLocalScale(
+        copy->Transform()->LocalScale() *
+        (uiCamera->OrthographicSize() / _worldCamera->OrthographicSize()));
   return copy;
 }
 
@@ -315,15 +319,15 @@ void BambooGameState::InitDebugMenu() {
     const auto data = weakData.lock();
     return data && data->Data() ? data->Data()->CurrentLevelId : 0;
   };
-  group->AddButton(
-      [current](DebugControlBase&) { return Base::Format("Level Up:{0}", current()); },
-      [weakData, levelMax](DebugButtonController& button) {
-        const auto data = weakData.lock();
-        if (!data || !data->Data()) return;
-        data->Data()->CurrentLevelId = std::min(data->Data()->CurrentLevelId + 1, levelMax + 1);
-        data->FlushBuffers();
-        button.UpdateTitle();
-      });
+  group->AddButton([current](DebugControlBase&) { return Base::Format("Level Up:{0}", current()); },
+                   [weakData, levelMax](DebugButtonController& button) {
+                     const auto data = weakData.lock();
+                     if (!data || !data->Data()) return;
+                     data->Data()->CurrentLevelId =
+                         std::min(data->Data()->CurrentLevelId + 1, levelMax + 1);
+                     data->FlushBuffers();
+                     button.UpdateTitle();
+                   });
   group->AddButton(
       [current](DebugControlBase&) { return Base::Format("Level Down:{0}", current()); },
       [weakData](DebugButtonController& button) {

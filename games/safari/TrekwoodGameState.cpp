@@ -1,8 +1,11 @@
 #include "games/safari/TrekwoodGameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -20,8 +23,10 @@
 #include "games/safari/flow/SafariGameManager.h"
 #include "games/safari/flow/SafariGameScreen.h"
 #include "games/safari/kit/EventsManager.h"
+#include "games/safari/kit/GUIDStorage.h"
 #include "games/safari/kit/InterfaceManager.h"
 #include "games/safari/world/LocationData.h"
+#include "games/safari/world/SafariObjectData.h"
 #include "games/safari/world/SafariLocationController.h"
 #include "games/safari/world/TriggeredObjectController.h"
 #include "platform/engine/Application.h"
@@ -230,9 +235,63 @@ void TrekwoodGameState::OnGameStateDataLoaded(const std::shared_ptr<SafariStateD
   ApplyGameState(data);
 }
 
-void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& data) {
+namespace {
+
+// The spawn suffix of a GUID (":3" of "carriage-elephant:3"); empty without one.
+std::string SpawnSuffix(const std::string& guid) {
+  const std::size_t colon = guid.rfind(':');
+  if (colon == std::string::npos || colon + 1 == guid.size()) return {};
+  for (std::size_t i = colon + 1; i < guid.size(); ++i)
+    if (guid[i] < '0' || guid[i] > '9') return {};
+  return guid.substr(colon);
+}
+
+// The first GUID the saved location names that the scene does not have: a placed object's, or a
+// parent that is neither in the scene nor spawned by the save. A spawned object brings its
+// children along, their GUIDs taking its spawn suffix ("carriage-elephant-slot:0" inside
+// "carriage-elephant:0"), so such a parent counts as spawned too. A save written for other
+// objects (or one cut off while the level was being stored) cannot resume its level.
+std::optional<std::string> MissingFromTheScene(const LocationData& location) {
+  const Platform::Ref<GUIDStorage> registry = GUIDStorage::Current();
+  if (!location.Objects) return std::nullopt;
+  std::vector<std::string> spawned, suffixes;
+  for (const auto& object : *location.Objects) {
+    if (!object || !object->IsSpawned || !object->GUID) continue;
+    spawned.push_back(*object->GUID);
+    if (std::string suffix = SpawnSuffix(*object->GUID); !suffix.empty())
+      suffixes.push_back(std::move(suffix));
+  }
+  const auto contains = [](const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+  };
+  for (const auto& object : *location.Objects) {
+    if (!object) continue;
+    if (!object->IsSpawned && object->GUID && !registry->Contains(*object->GUID))
+      return *object->GUID;
+    if (!object->ParentGUID || registry->Contains(*object->ParentGUID)) continue;
+    const std::string suffix = SpawnSuffix(*object->ParentGUID);
+    if (!contains(spawned, *object->ParentGUID) && (suffix.empty() || !contains(suffixes, suffix)))
+      return *object->ParentGUID;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& loaded) {
   SafariGameManager::Current()->StartUp();
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
+  std::shared_ptr<SafariStateData> data = loaded;
+  const std::optional<std::string> missing =
+      data && data->LocationData ? MissingFromTheScene(*data->LocationData) : std::nullopt;
+  if (missing) {
+    // The child's progress stays; the level it was in starts from its beginning.
+    LogUtil::LogError(*this, "The safari save names objects the location does not have (" +
+                                 *missing + "); the level starts afresh");
+    data = std::make_shared<SafariStateData>(*data);
+    data->StateGUID.reset();
+    data->LocationData = nullptr;
+  }
   if (data && child && _locationController) {
     child->currentSetID = data->DifficultySetIndex;
     child->currentLevelID = data->Level;

@@ -195,7 +195,10 @@ void OnBoardingService::UpdateStatusAfterUserLoad(bool force) {
       // A Repeat whose override is gone, or does not repeat, ends here.
       ReportClosed();
     } else {
-      runAbStep = abStepAllowed;
+      // A questionnaire completed or closed on this install does not come back because the
+      // server has not heard of it yet (an upload that never arrived); only a server type or
+      // a reset says it should.
+      runAbStep = abStepAllowed && type == OnBoardingType::Installation;
     }
     // Under the debug flag the A/B step always runs last.
     if (runAbStep || ForceShowOnBoarding()) RunAbStep();

@@ -10,7 +10,10 @@
 //                                the server's "OnBoardingType" user property (only a defined
 //                                value counts; any property sets WasRestarted), then an active
 //                                override (style Override, type Repeat, shown at every start),
-//                                then the account's "Onboarding" A/B option: "Pass", a style
+//                                then, while the stored type is still Installation (a
+//                                questionnaire answered or closed here does not come back
+//                                before the server has heard of it), the account's
+//                                "Onboarding" A/B option: "Pass", a style
 //                                word in the text ("tidemark", "personalization", "tutorial")
 //                                and its entries name_{id;id;0-sound}, whose ids become page
 //                                names through the page-id table (unknown ids are logged and

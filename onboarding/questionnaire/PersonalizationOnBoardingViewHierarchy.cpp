@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/core/services/IService.h"
+#include "onboarding/questionnaire/OnboardingReviewsSlider.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
 #include "onboarding/questionnaire/QuestionnaireLinks.h"
 #include "platform/engine/GameObject.h"
@@ -154,12 +155,15 @@ void PersonalizationOnboardingCreatingProgramPage::FillReviews() {
       if (review.AgeIndex() == ageIndex) taken.push_back(&review);
   }
   ReviewItems->Clear();
+  std::vector<OnboardingReviewsSlider::Review> slides;
   for (const ReviewItemDescriptor* review : taken) {
     auto item = UIBinding::Base::Bindit::Create<ReviewItem>();
     item->AuthorTid->SetValue(review->AuthorId());
     item->MessageTid->SetValue(review->MessageTid());
     ReviewItems->Add(item);
+    slides.push_back({review->AuthorId(), review->MessageTid()});
   }
+  if (_reviewsSlider) _reviewsSlider->Show(std::move(slides));
 }
 
 void PersonalizationOnboardingCreatingProgramPage::AddNewItem() {

@@ -10,7 +10,8 @@
 //                    name (the age page: index 0 is 2 years); may ask for push permission first
 //   variant push     the same, answering the index itself
 //   creating program the child's program filling up item by item: the first item stops halfway
-//                    for a yes/no question; then reviews for the chosen age
+//                    for a yes/no question; beside it the reviews for the chosen age (one of
+//                    each age without a choice) on its paged slider, one slide each
 //
 // Every page is started again when it is shown again (after Back); the items page keeps its
 // order and choices then.
@@ -27,6 +28,7 @@
 
 namespace Velmoor::Onboarding {
 
+class OnboardingReviewsSlider;
 class PersonalizationOnBoardingViewController;
 class PersonalizationOnBoardingBasePageView;
 
@@ -177,6 +179,8 @@ class PersonalizationOnboardingCreatingProgramPage final
   std::vector<CreateItemInfo> _items;
   float _progressSpeed = 1.0f;
   std::vector<ReviewItemDescriptor> _reviewItems;
+  // The paged slider's content: one slide per review taken.
+  Platform::Ref<OnboardingReviewsSlider> _reviewsSlider;
   std::vector<Platform::Tween> tweens_;
 };
 

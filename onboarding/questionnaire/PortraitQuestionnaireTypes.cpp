@@ -2,6 +2,7 @@
 #include "framework/binding/PropertyField.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "onboarding/questionnaire/OnboardingReviewsSlider.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewHierarchy.h"
 #include "onboarding/questionnaire/TidemarkOnBoardingViewController.h"
@@ -102,7 +103,11 @@ void RegisterPortraitQuestionnaireTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_items", &PCreating::_items)
       .Field("_progressSpeed", &PCreating::_progressSpeed)
       .Field("_reviewItems", &PCreating::_reviewItems)
+      .Field("_reviewsSlider", &PCreating::_reviewsSlider)
       .Method("OnAnswered", &PCreating::OnAnswered);
+  m.Class<OnboardingReviewsSlider>("Velmoor.Onboarding.OnboardingReviewsSlider")
+      .Base<App::OfferViewBenefitSliderBase>()
+      .DefaultConstructor();
   PropertyField(pCreating, "CreatingItems", &PCreating::CreatingItems);
   PropertyField(pCreating, "CurrentItem", &PCreating::CurrentItem);
   PropertyField(pCreating, "IsQuestionShowed", &PCreating::IsQuestionShowed);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Text.h"
 #include "framework/core/services/IService.h"
 #include "onboarding/tutorial/OnBoardingTutorialMaskItem.h"
 #include "onboarding/tutorial/OnBoardingTutorialPageBase.h"
@@ -244,7 +245,9 @@ void OnBoardingTutorialViewController::SkipClicked() {
 void OnBoardingTutorialViewController::Complete() {
   if (const auto account = IService::GetOrNull<Rarerar::Account::AccountBase>()) {
     if (collectedAge_ > 0) account->SetChildsAge(static_cast<float>(collectedAge_));
-    if (collectedName_ && !collectedName_->empty()) account->SetChildsName(collectedName_);
+    // Spaces alone are no name (the name page left blank).
+    if (collectedName_ && !Base::Text::Trim(*collectedName_).empty())
+      account->SetChildsName(collectedName_);
   }
   Tracker::TrackPushRequestTry();
   if (const auto service = Service()) service->ReportCompleted();

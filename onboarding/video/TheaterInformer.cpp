@@ -110,6 +110,11 @@ bool TheaterInformer::CanListPrev() const { return Listable(_prevVideoData); }
 void TheaterInformer::TrySaveVideoTime() {
   const auto game = _gameController.lock();
   if (!game || !_videoData) return;
+  // The player's clock tells where the child is only once it has prepared this episode; left
+  // before (a slow start, a start not made yet), the episode keeps where it was left last time.
+  if (_playerView && !_playerView->IsEndReached() &&
+      (_playerView->Video() != _videoData || !_playerView->VideoLoaded()))
+    return;
   if (_playerView && !_playerView->IsEndReached()) {
     const auto seconds = static_cast<std::int32_t>(std::trunc(_playerView->CurrentTime()));
     if (seconds >= game->MinStartSeconds() &&

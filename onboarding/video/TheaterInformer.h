@@ -13,7 +13,9 @@
 //                 saved position
 //   resume rule   (TrySaveVideoTime) unless the player is at its end, the whole seconds reached
 //                 are saved when at least MinStartSeconds and at least MinEndSeconds before the
-//                 end; otherwise the saved position is forgotten
+//                 end; otherwise the saved position is forgotten. Only a position the player
+//                 has shown counts: while the episode is not prepared in the player yet (still
+//                 loading, or its start waits for the frame's end) the saved one stays as it is
 //   next/prev     when listable: resume rule, then the neighbour (also at an episode's end)
 //   back          resume rule, every subscription of StartTheater dropped (the error handler
 //                 stays), the host told (BackButtonClicked)

@@ -459,7 +459,6 @@ void VideoPlayerView::QualityLowValueChanged(bool value) {
 void VideoPlayerView::ConnectionAvailabilityChanged(bool available) {
   if (available) {
     switch (_currentState) {
-      case States::Initializing:
       case States::LoadingToPlay:
       case States::Error:
         // A view that never started a video has nothing to prepare.
@@ -467,6 +466,11 @@ void VideoPlayerView::ConnectionAvailabilityChanged(bool available) {
           _videoLoaded = false;
           if (LoadUrl()) _currentState = States::LoadingToPlay;
         }
+        if (_backButton) _backButton->SetActive(false);
+        break;
+      case States::Initializing:
+        // Nothing started, or the host left the video (BackClicked): nothing comes back to
+        // play behind the host's back.
         if (_backButton) _backButton->SetActive(false);
         break;
       case States::Pause:

@@ -17,8 +17,9 @@
 //   PauseClicked only in Play, End, Error -> Pause (logs "Pause clicked - {state}" always).
 //   PlayClicked  same quality: plays on; another one (picked with the toggles meanwhile): loads
 //                its address at the position -> LoadingToPlay.
-//   connection   lost while playing pauses; back in Pause resumes; back in Initializing,
-//                LoadingToPlay or Error prepares the address again.
+//   connection   lost while playing pauses; back in Pause resumes; back in LoadingToPlay or
+//                Error prepares the address again; in Initializing (nothing started, or left
+//                with BackClicked) nothing is prepared.
 //   engine error "VideoPlayer error: " + message -> Error, the loading overlay faded out,
 //                OnError.
 //   BackClicked  -> Initializing, the engine player stopped, OnBackClicked. CurrentTime then

@@ -6,9 +6,11 @@
 //   GameObject     m_IsActive                                  (discrete: on at >= 0.5)
 //   Transform      m_LocalPosition.x/y/z, localEulerAnglesRaw.x/y/z (degrees), m_LocalScale.x/y/z
 //   RectTransform  m_AnchoredPosition.x/y, m_SizeDelta.x/y
-// Other modules add theirs at start-up, e.g. the sprite renderer's colour:
+// Other modules add theirs at start-up with their types, e.g. the sprite renderer's colour:
 //   AnimationBindings::RegisterComponent<SpriteRenderer>("SpriteRenderer", "m_Color", {"r", "g",
 //       "b", "a"}, false, readColour, writeColour);
+// The render module adds SpriteRenderer m_Color.r/g/b/a and m_Enabled (discrete); the UI module
+// Image m_Color.r/g/b/a and m_FillAmount, and CanvasGroup m_Alpha.
 
 #include <array>
 #include <functional>

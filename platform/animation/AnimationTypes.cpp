@@ -19,6 +19,7 @@
 #include "platform/animation/detail/DocumentReader.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Platform {
 
@@ -60,6 +61,7 @@ void RegisterLoaders() {
 void RegisterAnimationTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   RegisterPlatformTypes(registry);
+  RegisterUiTypes(registry);  // the skeleton graphic is one of the UI's graphics
   if (registry.FindType("Platform.Animator") != nullptr) return;
   ModuleBuilder m = registry.AddModule({.fullName = "Platform", .references = {"Base"}});
 
@@ -150,7 +152,7 @@ void RegisterAnimationTypes(Base::Reflection::Registry& registry) {
       .Base<SkeletonRenderer>()
       .DefaultConstructor();
   m.Class<SkeletonGraphic>("Platform.SkeletonGraphic")
-      .Base<MonoBehaviour>()
+      .Base<MaskableGraphic>()
       .DefaultConstructor()
       .Field("skeletonDataAsset", &SkeletonGraphic::dataAsset_)
       .Private()

@@ -377,7 +377,11 @@ struct Animator::Runtime {
     float Move(int l, Run& run, float dt) {
       const AnimatorState& state = rt_.StateData(l, run.state);
       run.previous = run.time;
-      run.time += dt * state.speed * rt_.Multiplier(state) / StateLength(state);
+      if (state.timeParameterIndex >= 0) {
+        run.time = rt_.parameters[static_cast<std::size_t>(state.timeParameterIndex)].f;
+      } else {
+        run.time += dt * state.speed * rt_.Multiplier(state) / StateLength(state);
+      }
       run.lastFromEntry = run.atEntry;
       run.atEntry = false;
       run.moved = true;

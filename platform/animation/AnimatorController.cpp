@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -195,8 +196,8 @@ Ref<AnimatorController> AnimatorController::FromJson(const nlohmann::json& docum
     }
     for (const nlohmann::json& s : stateDocuments) {
       DocumentReader sr = lr.Nested(s, "state");
-      sr.AllowOnly(
-          {"name", "tag", "speed", "speedParameter", "motion", "behaviours", "transitions"});
+      sr.AllowOnly({"name", "tag", "speed", "speedParameter", "timeParameter", "motion",
+                    "behaviours", "transitions"});
       AnimatorState state;
       state.name = sr.RequireString("name");
       sr = lr.Nested(s, "state '" + state.name + "'");
@@ -205,15 +206,17 @@ Ref<AnimatorController> AnimatorController::FromJson(const nlohmann::json& docum
       state.fullPathHash = detail::NameHash(layer.name + "." + state.name);
       state.tagHash = detail::NameHash(state.tag);
       state.speed = sr.Float("speed", 1);
-      if (sr.Has("speedParameter")) {
-        const std::string parameter = sr.RequireString("speedParameter");
+      auto floatParameter = [&](const char* key) {
+        const std::string parameter = sr.RequireString(key);
         auto found =
             std::find_if(parameters.begin(), parameters.end(),
                          [&](const AnimatorControllerParameter& p) { return p.name == parameter; });
         if (found == parameters.end() || found->type != ParameterType::Float)
-          sr.Fail("'speedParameter' must name a Float parameter");
-        state.speedParameterIndex = static_cast<int>(found - parameters.begin());
-      }
+          sr.Fail(std::string("'") + key + "' must name a Float parameter");
+        return static_cast<int>(found - parameters.begin());
+      };
+      if (sr.Has("speedParameter")) state.speedParameterIndex = floatParameter("speedParameter");
+      if (sr.Has("timeParameter")) state.timeParameterIndex = floatParameter("timeParameter");
       if (sr.Has("motion")) {
         const std::string motion = sr.RequireString("motion");
         auto it = clipIndex.find(motion);

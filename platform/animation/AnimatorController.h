@@ -12,6 +12,7 @@
 //      "defaultState": "Idle",                      (the first state when missing)
 //      "states": [{
 //        "name": "Idle", "tag": "Calm", "speed": 1, "speedParameter": "Speed",
+//        "timeParameter": "Progress",               (its normalised time: see below)
 //        "motion": "Idle",                          (a clip of "clips"; none: an empty state)
 //        "behaviours": [{"type": "Game.IdleSounds", "fields": {"volume": 0.5}}],
 //        "transitions": [{"to": "Jump", "conditions": [{"mode": "If", "parameter": "Jump"}],
@@ -22,6 +23,10 @@
 //
 // A transition goes "to" a state or, with "exit": true, to the layer's exit: the state machine
 // starts again at the first entry transition whose conditions hold, else at the default state.
+// A state with a "timeParameter" (a Float parameter) does not play by itself: its normalised
+// time is that parameter's value in every update (0 the clip's start, 1 its end), so that code
+// poses what its clip animates by setting the parameter; its events fire as that time passes
+// them going forward, and its exit times count on it.
 // Condition modes: If / IfNot (Bool and Trigger), Greater / Less (Float and Int), Equals /
 // NotEqual (Int), with a "threshold". "hasExitTime" defaults to whether "exitTime" is given;
 // "duration" to 0 (in seconds unless "hasFixedDuration" is false: then in the source state's
@@ -100,6 +105,7 @@ struct AnimatorState {
   int tagHash = 0;
   float speed = 1.0f;
   int speedParameterIndex = -1;  // a Float parameter multiplying the speed
+  int timeParameterIndex = -1;   // a Float parameter that is the normalised time
   Ref<AnimationClip> motion;
   std::vector<AnimatorStateTransition> transitions;
   std::vector<StateBehaviourDefinition> behaviours;

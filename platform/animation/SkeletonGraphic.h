@@ -1,7 +1,14 @@
 #pragma once
 // A skeleton shown in the UI, on a RectTransform object (skeleton units are the rect's local
-// units); it plays tracks like SkeletonAnimation. Drawing it in the canvas is the UI module's:
-// LateUpdate takes DrawItems() from the current pose. Awake runs Initialize(false).
+// units); it plays tracks like SkeletonAnimation. Awake runs Initialize(false).
+//
+// It is a graphic of its canvas: one quad per drawn attachment, in draw order, tinted by its
+// colour (and the canvas renderer's and canvas groups' alpha), masked by the Masks and
+// RectMask2D above it like any maskable graphic. The first run of attachments on one atlas page
+// is its mesh, with that page's picture as its texture; later runs follow as sub-meshes with
+// their own pages' pictures, so the draw order holds across pages. The mesh is rebuilt after a
+// LateUpdate in which the pose changed. Unlike other graphics it takes no raycasts unless told
+// (a mascot does not swallow taps on what is under it).
 
 #include <memory>
 #include <string>
@@ -11,7 +18,7 @@
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/SkeletonDataAsset.h"
-#include "platform/engine/MonoBehaviour.h"
+#include "platform/ui/graphics/MaskableGraphic.h"
 
 namespace Base::Reflection {
 class Registry;
@@ -19,7 +26,11 @@ class Registry;
 
 namespace Platform {
 
-class SkeletonGraphic final : public MonoBehaviour {
+namespace detail {
+struct SkeletonQuad;
+}
+
+class SkeletonGraphic final : public MaskableGraphic {
  public:
   SkeletonGraphic();
   ~SkeletonGraphic() override;
@@ -62,12 +73,24 @@ class SkeletonGraphic final : public MonoBehaviour {
   void LateUpdate() override;
   const std::vector<SkeletonDrawItem>& DrawItems() const noexcept { return drawItems_; }
 
+  // The atlas page picture of the first drawn attachment (the base's without one).
+  Ref<Platform::Texture> MainTexture() const override;
+  // The first run of attachments on one page.
+  void OnPopulateMesh(VertexHelper& vh) override;
+
  protected:
   void Awake() override;
   void Update() override;
+  void UpdateGeometry() override;
 
  private:
   friend void RegisterAnimationTypes(Base::Reflection::Registry& registry);
+
+  // Takes the draw list of the current pose; marks the mesh (and the texture, when the first page
+  // changed) for a rebuild when it differs from the last one.
+  void TakeDrawItems();
+  int FirstPage() const;
+  void AddQuads(VertexHelper& vh, std::size_t begin, std::size_t end) const;
 
   Ref<Platform::SkeletonDataAsset> dataAsset_;
   std::string initialSkinName_;
@@ -80,6 +103,7 @@ class SkeletonGraphic final : public MonoBehaviour {
   std::shared_ptr<Platform::Skeleton> skeleton_;
   std::shared_ptr<Platform::AnimationState> state_;
   std::vector<SkeletonDrawItem> drawItems_;
+  std::vector<detail::SkeletonQuad> quads_;  // of drawItems_
   Base::Event<SkeletonGraphic&> onRebuild_;
 };
 

@@ -85,36 +85,26 @@ void SkeletonRenderer::UpdateMesh() {
   if (filter->SharedMesh() != mesh_) filter->SetSharedMesh(mesh_);
 
   const std::vector<Ref<Material>>& pages = dataAsset_->AtlasMaterials();
+  std::vector<detail::SkeletonQuad> quads;
+  detail::SkeletonQuads(*dataAsset_, drawItems_, quads);
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;
   std::vector<Color> colors;
   // Per sub-mesh: its atlas page and triangles.
   std::vector<int> subMeshPages;
   std::vector<std::vector<int>> subMeshTriangles;
-  vertices.reserve(drawItems_.size() * 4);
-  for (const SkeletonDrawItem& item : drawItems_) {
-    if (item.attachment == nullptr) continue;
-    const SkeletonAtlasRegion region = dataAsset_->FindAtlasRegion(item.attachment->path);
-    if (region.page < 0 || static_cast<std::size_t>(region.page) >= pages.size()) continue;
-    if (subMeshPages.empty() || subMeshPages.back() != region.page) {
-      subMeshPages.push_back(region.page);
+  vertices.reserve(quads.size() * 4);
+  for (const detail::SkeletonQuad& quad : quads) {
+    if (subMeshPages.empty() || subMeshPages.back() != quad.page) {
+      subMeshPages.push_back(quad.page);
       subMeshTriangles.emplace_back();
     }
-    const float hw = item.attachment->width / 2.0f;
-    const float hh = item.attachment->height / 2.0f;
-    const auto corner = [&item](float x, float y) {
-      return Vector3(item.a * x + item.b * y + item.x0, item.c * x + item.d * y + item.y0, 0.0f);
-    };
     const int first = static_cast<int>(vertices.size());
-    vertices.push_back(corner(-hw, -hh));
-    vertices.push_back(corner(hw, -hh));
-    vertices.push_back(corner(hw, hh));
-    vertices.push_back(corner(-hw, hh));
-    uv.push_back({region.uvMin.x, region.uvMin.y});
-    uv.push_back({region.uvMax.x, region.uvMin.y});
-    uv.push_back({region.uvMax.x, region.uvMax.y});
-    uv.push_back({region.uvMin.x, region.uvMax.y});
-    for (int c = 0; c < 4; ++c) colors.push_back(item.color);
+    for (int c = 0; c < 4; ++c) {
+      vertices.push_back(quad.corners[static_cast<std::size_t>(c)]);
+      uv.push_back(quad.uv[static_cast<std::size_t>(c)]);
+      colors.push_back(quad.color);
+    }
     for (const int i : {0, 1, 2, 2, 3, 0}) subMeshTriangles.back().push_back(first + i);
   }
 

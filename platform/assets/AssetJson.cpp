@@ -25,6 +25,7 @@ namespace {
 
 using Base::FormatException;
 using nlohmann::json;
+using ojson = nlohmann::ordered_json;  // what is written keeps its members' order
 
 double Number(const json& j, std::string_view what) {
   if (!j.is_number()) {
@@ -39,7 +40,7 @@ double Number(const json& j, std::string_view what) {
 float Float(const json& j, std::string_view what) { return static_cast<float>(Number(j, what)); }
 
 // Floats as their shortest text, as Base::Json writes them (0.1f is 0.1, not 0.100000001).
-json F(float value) { return Base::Json::ToJson(value); }
+ojson F(float value) { return Base::Json::ToJson(value); }
 
 int Integer(const json& j, std::string_view what, double min = -2147483648.0,
             double max = 2147483647.0) {
@@ -81,7 +82,7 @@ void Components(const json& j, std::initializer_list<const char*> names, Get get
 }
 
 template <class V>
-void Register(std::function<json(const V&)> write, std::function<V(const json&)> read) {
+void Register(std::function<ojson(const V&)> write, std::function<V(const json&)> read) {
   Base::Json::RegisterConverter<V>(std::move(write), std::move(read));
 }
 
@@ -115,7 +116,7 @@ Color ReadColor(const json& j) {
 void RegisterAssetJsonConverters() {
   Register<Vector2>(
       [](const Vector2& v) {
-        return json{{"x", F(v.x)}, {"y", F(v.y)}};
+        return ojson{{"x", F(v.x)}, {"y", F(v.y)}};
       },
       [](const json& j) {
         Vector2 v;
@@ -129,7 +130,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Vector3>(
       [](const Vector3& v) {
-        return json{{"x", F(v.x)}, {"y", F(v.y)}, {"z", F(v.z)}};
+        return ojson{{"x", F(v.x)}, {"y", F(v.y)}, {"z", F(v.z)}};
       },
       [](const json& j) {
         Vector3 v;
@@ -143,7 +144,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Vector4>(
       [](const Vector4& v) {
-        return json{{"x", F(v.x)}, {"y", F(v.y)}, {"z", F(v.z)}, {"w", F(v.w)}};
+        return ojson{{"x", F(v.x)}, {"y", F(v.y)}, {"z", F(v.z)}, {"w", F(v.w)}};
       },
       [](const json& j) {
         Vector4 v;
@@ -157,7 +158,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Vector2Int>(
       [](const Vector2Int& v) {
-        return json{{"x", v.x}, {"y", v.y}};
+        return ojson{{"x", v.x}, {"y", v.y}};
       },
       [](const json& j) {
         Vector2Int v;
@@ -171,7 +172,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Vector3Int>(
       [](const Vector3Int& v) {
-        return json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+        return ojson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
       },
       [](const json& j) {
         Vector3Int v;
@@ -185,7 +186,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Quaternion>(
       [](const Quaternion& q) {
-        return json{{"x", F(q.x)}, {"y", F(q.y)}, {"z", F(q.z)}, {"w", F(q.w)}};
+        return ojson{{"x", F(q.x)}, {"y", F(q.y)}, {"z", F(q.z)}, {"w", F(q.w)}};
       },
       [](const json& j) {
         auto euler = [](const json& e) {
@@ -210,12 +211,12 @@ void RegisterAssetJsonConverters() {
       });
   Register<Color>(
       [](const Color& c) {
-        return json{{"r", F(c.r)}, {"g", F(c.g)}, {"b", F(c.b)}, {"a", F(c.a)}};
+        return ojson{{"r", F(c.r)}, {"g", F(c.g)}, {"b", F(c.b)}, {"a", F(c.a)}};
       },
       ReadColor);
   Register<Color32>(
       [](const Color32& c) {
-        return json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+        return ojson{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
       },
       [](const json& j) {
         if (j.is_string()) return Color32(ReadColor(j));
@@ -230,7 +231,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Rect>(
       [](const Rect& r) {
-        return json{
+        return ojson{
             {"x", F(r.X())}, {"y", F(r.Y())}, {"width", F(r.Width())}, {"height", F(r.Height())}};
       },
       [](const json& j) {
@@ -244,7 +245,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<RectOffset>(
       [](const RectOffset& r) {
-        return json{{"left", r.left}, {"right", r.right}, {"top", r.top}, {"bottom", r.bottom}};
+        return ojson{{"left", r.left}, {"right", r.right}, {"top", r.top}, {"bottom", r.bottom}};
       },
       [](const json& j) {
         RectOffset r;
@@ -258,7 +259,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<Bounds>(
       [](const Bounds& b) {
-        return json{{"center", Base::Json::ToJson(b.Center())},
+        return ojson{{"center", Base::Json::ToJson(b.Center())},
                     {"size", Base::Json::ToJson(b.Size())}};
       },
       [](const json& j) {
@@ -273,7 +274,7 @@ void RegisterAssetJsonConverters() {
       });
   Register<LayerMask>(
       [](const LayerMask& m) {
-        return json{{"value", m.value}};
+        return ojson{{"value", m.value}};
       },
       [](const json& j) {
         LayerMask mask;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@
 #include "platform/assets/detail/TypeNames.h"
 #include "platform/engine/AssetHost.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/RectTransform.h"
@@ -39,6 +41,41 @@ using Base::Reflection::Type;
 using Base::Reflection::TypeOf;
 using detail::TypeOfObject;
 using nlohmann::json;
+
+// {"asset": path} from resources or {"asset": path, "bundle": name} from a loaded bundle; none
+// for an asset of a type no module registered (logged where it was loaded). FormatException
+// "<what>" otherwise.
+Ref<Object> ReferencedAsset(const json& value, const Type* wanted) {
+  if (!value.is_object()) throw FormatException("an asset reference must be an object");
+  for (const auto& [key, item] : value.items())
+    if (key != "asset" && key != "bundle") throw FormatException("unknown key '" + key + "'");
+  const auto path = value.find("asset");
+  if (path == value.end() || !path->is_string()) throw FormatException("\"asset\" must be a path");
+  const std::string assetPath = path->get<std::string>();
+  Ref<Object> asset;
+  if (auto b = value.find("bundle"); b != value.end()) {
+    if (!b->is_string()) throw FormatException("\"bundle\" must be a bundle name");
+    Ref<AssetBundle> bundle;
+    for (const Ref<AssetBundle>& loaded : AssetBundle::GetAllLoadedAssetBundles()) {
+      if (loaded->Name() == b->get<std::string>()) bundle = loaded;
+    }
+    if (!bundle) throw FormatException("bundle '" + b->get<std::string>() + "' is not loaded");
+    asset = bundle->LoadAsset(assetPath, wanted);
+    if (!asset && bundle->HoldsUnregisteredType(assetPath)) return {};  // logged there
+    if (!asset) {
+      throw FormatException("asset '" + assetPath + "' (" + wanted->FullName() +
+                            ") is not in bundle '" + b->get<std::string>() + "'");
+    }
+  } else {
+    asset = Resources::Load(assetPath, wanted);
+    if (!asset && detail::AssetStore::Current().unregisteredTypeAssets.count(assetPath) != 0)
+      return {};  // logged once, where it was loaded
+    if (!asset) {
+      throw FormatException("asset '" + assetPath + "' (" + wanted->FullName() + ") was not found");
+    }
+  }
+  return asset;
+}
 
 std::string KindOf(const json& j) {
   return j.is_null() ? std::string("null") : std::string("a ") + j.type_name();
@@ -326,7 +363,14 @@ class Builder {
       int layer = -1;
       if (it->is_string()) {
         layer = LayerMask::NameToLayer(it->get<std::string>());
-        if (layer < 0) Fail(p.where, "unknown layer '" + it->get<std::string>() + "'");
+        if (layer < 0) {
+          // The rest of the document is sound: the object loads on "Default".
+          if (unknownLayers_.insert(it->get<std::string>()).second)
+            Debug::LogError(document_ + ": " + p.where + ": the layer '" + it->get<std::string>() +
+                            "' is not in the project's layer table; its objects are on "
+                            "\"Default\"");
+          layer = 0;
+        }
       } else if (it->is_number_integer()) {
         layer = it->get<int>();
       }
@@ -528,33 +572,11 @@ class Builder {
   }
 
   Object* AssetReference(const json& value, const Type* wanted, const std::string& where) {
-    CheckKeys(value, {"asset", "bundle"}, where);
-    const json& path = value["asset"];
-    if (!path.is_string()) Fail(where, "\"asset\" must be a path");
-    const std::string assetPath = path.get<std::string>();
-    Ref<Object> asset;
-    if (auto b = value.find("bundle"); b != value.end()) {
-      if (!b->is_string()) Fail(where, "\"bundle\" must be a bundle name");
-      Ref<AssetBundle> bundle;
-      for (const Ref<AssetBundle>& loaded : AssetBundle::GetAllLoadedAssetBundles()) {
-        if (loaded->Name() == b->get<std::string>()) bundle = loaded;
-      }
-      if (!bundle) Fail(where, "bundle '" + b->get<std::string>() + "' is not loaded");
-      asset = bundle->LoadAsset(assetPath, wanted);
-      if (!asset && bundle->HoldsUnregisteredType(assetPath)) return nullptr;  // logged there
-      if (!asset) {
-        Fail(where, "asset '" + assetPath + "' (" + wanted->FullName() + ") is not in bundle '" +
-                        b->get<std::string>() + "'");
-      }
-    } else {
-      asset = Resources::Load(assetPath, wanted);
-      if (!asset && detail::AssetStore::Current().unregisteredTypeAssets.count(assetPath) != 0)
-        return nullptr;  // logged once, where it was loaded
-      if (!asset) {
-        Fail(where, "asset '" + assetPath + "' (" + wanted->FullName() + ") was not found");
-      }
+    try {
+      return ReferencedAsset(value, wanted).Get();
+    } catch (const FormatException& e) {
+      Fail(where, e.Message());
     }
-    return asset.Get();
   }
 
   void Event(const json& value, InspectorEventBase& event, const std::string& where) {
@@ -627,6 +649,8 @@ class Builder {
   static constexpr int kMaxDepth = 200;
 
   std::string document_;
+  // Layer names reported as missing from the project's table, once per load.
+  std::set<std::string> unknownLayers_;
   Kind kind_;
   int depth_ = 0;
   json root_;
@@ -637,6 +661,17 @@ class Builder {
 };
 
 }  // namespace
+
+Ref<Object> DocumentLoader::LoadAssetReference(const json& reference, const Type* wanted,
+                                               std::string_view document, std::string_view where) {
+  try {
+    return ReferencedAsset(reference, wanted);
+  } catch (const FormatException& e) {
+    std::string message(document);
+    if (!where.empty()) message += ": " + std::string(where);
+    throw FormatException(message + ": " + e.Message());
+  }
+}
 
 Ref<GameObject> DocumentLoader::LoadTemplate(std::string_view text, std::string_view document,
                                              std::string_view name) {

@@ -46,8 +46,14 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "base/Errors.h"
 #include "platform/engine/Object.h"
+
+namespace Base::Reflection {
+class Type;
+}
 
 namespace Platform {
 
@@ -71,6 +77,12 @@ class DocumentLoader {
   // A configuration asset; Awake and OnEnable run after its fields are filled.
   static Ref<ScriptableObject> LoadConfigAsset(std::string_view text, std::string_view document,
                                                std::string_view name);
+  // An {"asset": ..} reference as a field holds one, for other documents that name assets (a
+  // material's textures): the asset, or none for one whose type no module registered;
+  // FormatException "<document>: <where>: <what>" for a bad reference or a missing asset.
+  static Ref<Object> LoadAssetReference(const nlohmann::json& reference,
+                                        const Base::Reflection::Type* wanted,
+                                        std::string_view document, std::string_view where);
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/DocumentLoader.h"
+#include "platform/assets/LayerTables.h"
 #include "platform/assets/detail/AssetStore.h"
 #include "platform/assets/detail/TypeNames.h"
 #include "platform/engine/Application.h"
@@ -231,6 +232,7 @@ void SetRoot(std::filesystem::path folder) {
   if (store.resourcesRoot != folder || !store.moreResourceRoots.empty()) store.cache.clear();
   store.resourcesRoot = std::move(folder);
   store.moreResourceRoots.clear();
+  LayerTables::ApplyProjectTables(store.resourcesRoot);
 }
 
 void AddRoot(std::filesystem::path folder) {

@@ -23,7 +23,8 @@ namespace Platform {
 namespace Resources {
 
 // The resources folder of the current engine (default: Application::DataPath() / "Resources").
-// Setting it drops the folders added after it.
+// Setting it drops the folders added after it, and applies the project's layer tables when the
+// folder holds them (LayerTables.h).
 void SetRoot(std::filesystem::path folder);
 std::filesystem::path Root();
 // A further folder searched after the root and those added before (files the build makes, such

@@ -42,18 +42,29 @@ Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) 
   return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
+void CheckTextureSize(int width, int height) {
+  if (width < 1 || height < 1 || width > Texture2D::kMaxSize || height > Texture2D::kMaxSize) {
+    throw Base::ArgumentException("Texture has out of range width / height (" +
+                                  std::to_string(width) + " x " + std::to_string(height) + ").");
+  }
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
     : width_(width), height_(height), format_(format) {
-  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
-    throw Base::ArgumentException("Texture has out of range width / height (" +
-                                  std::to_string(width) + " x " + std::to_string(height) + ").");
-  }
+  CheckTextureSize(width, height);
   if (format != TextureFormat::Alpha8 && format != TextureFormat::RGB24 &&
       format != TextureFormat::RGBA32) {
     throw Base::ArgumentException("Unsupported texture format.", "format");
   }
+  pixels_.assign(static_cast<std::size_t>(width) * height * BytesPerPixel(), 0);
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+  CheckTextureSize(width, height);
+  width_ = width;
+  height_ = height;
   pixels_.assign(static_cast<std::size_t>(width) * height * BytesPerPixel(), 0);
 }
 

@@ -44,6 +44,11 @@ class Texture2D final : public Texture {
   // The pixel bytes as stored (1, 3 or 4 bytes a pixel by format, bottom row first).
   std::span<const std::uint8_t> GetRawTextureData() const;
 
+  // A new size in the same format, every pixel transparent black, the object kept (so that what
+  // refers to it samples the new pixels after Apply). ArgumentException for a size outside
+  // 1..kMaxSize.
+  void Reinitialize(int width, int height);
+
   // Marks the pixels for upload (UpdateCount() grows); mipmaps are not kept.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int UpdateCount() const noexcept { return updateCount_; }

@@ -112,6 +112,8 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   bool destroying_ = false;
   // Waiting in a resume under way to be woken (see World::Resume).
   bool wakeDue_ = false;
+  // Leaving its sibling list in a destroy under way.
+  bool detaching_ = false;
   int layer_ = 0;
   detail::ObjectList<std::shared_ptr<Component>> components_;  // [0] is the transform
   detail::ObjectList<std::shared_ptr<GameObject>> children_;

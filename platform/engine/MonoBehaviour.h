@@ -13,6 +13,10 @@ class MonoBehaviour : public Behaviour {
   // Runs the routine up to its first wait. On an inactive object it logs an error and returns an
   // empty handle without running it.
   Coroutine StartCoroutine(Routine routine);
+  // Whether StartCoroutine would run a routine now: the object is active in the hierarchy and
+  // neither it nor this script is being destroyed (a tree's OnDisable callbacks run while its
+  // objects still count as active).
+  bool CanStartCoroutines() const noexcept;
   void StopCoroutine(const Coroutine& coroutine);
   void StopAllCoroutines();
 

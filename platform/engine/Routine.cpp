@@ -61,10 +61,15 @@ void SuspendCoroutine(Routine::Handle handle, const Coroutine& coroutine) {
 
 // ---- the scheduler --------------------------------------------------------------------------
 
+bool World::CanStartRoutines(const MonoBehaviour& owner) noexcept {
+  const GameObject* go = owner.gameObject_;
+  return go != nullptr && go->activeInHierarchy_ && !go->destroying_ && !owner.destroyed_;
+}
+
 Coroutine World::StartRoutine(MonoBehaviour* owner, Routine routine) {
   if (!routine) throw Base::ArgumentNullException("routine");
   GameObject* go = owner->gameObject_;
-  if (!go->activeInHierarchy_ || go->destroying_ || owner->destroyed_) {
+  if (!owner->CanStartCoroutines()) {
     Debug::LogError("Coroutine couldn't be started because the the game object '" + go->Name() +
                         "' is inactive!",
                     owner);
@@ -194,6 +199,10 @@ void World::ResumeRoutines(WaitKind phase) {
 }
 
 }  // namespace detail
+
+bool MonoBehaviour::CanStartCoroutines() const noexcept {
+  return detail::World::CanStartRoutines(*this);
+}
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
   return detail::CurrentWorld().StartRoutine(this, std::move(routine));

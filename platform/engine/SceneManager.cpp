@@ -77,8 +77,7 @@ void World::DestroySceneObjects(SceneData* scene) {
   for (int guard = 0; guard < 8 && !scene->roots.empty(); ++guard) {
     std::vector<Ref<GameObject>> roots;
     for (auto& root : scene->roots) roots.emplace_back(root.get());
-    for (auto& ref : roots)
-      if (GameObject* go = ref.Get()) DestroyGameObjectNow(go);
+    DestroyGameObjectsNow(roots);
   }
   for (auto& root : scene->roots) Retire(root);
   scene->roots.clear();

@@ -2,22 +2,22 @@
 
 #include "base/reflection/Builder.h"
 #include "platform/PlatformTypes.h"
-#include "platform/physics/3d/BoxCollider.h"
 #include "platform/physics/2d/BoxCollider2D.h"
-#include "platform/physics/3d/CapsuleCollider.h"
 #include "platform/physics/2d/CapsuleCollider2D.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/DistanceJoint2D.h"
 #include "platform/physics/2d/EdgeCollider2D.h"
 #include "platform/physics/2d/HingeJoint2D.h"
-#include "platform/physics/3d/MeshCollider.h"
-#include "platform/physics/3d/Physics.h"
 #include "platform/physics/2d/PolygonCollider2D.h"
-#include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/2d/Rigidbody2D.h"
-#include "platform/physics/3d/SphereCollider.h"
 #include "platform/physics/2d/SpringJoint2D.h"
 #include "platform/physics/2d/SurfaceEffector2D.h"
+#include "platform/physics/3d/BoxCollider.h"
+#include "platform/physics/3d/CapsuleCollider.h"
+#include "platform/physics/3d/MeshCollider.h"
+#include "platform/physics/3d/Physics.h"
+#include "platform/physics/3d/Rigidbody.h"
+#include "platform/physics/3d/SphereCollider.h"
 
 namespace Platform {
 
@@ -95,6 +95,7 @@ void RegisterPhysicsTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor()
       .Field("bodyType", &Rigidbody2D::bodyType_)
       .Field("simulated", &Rigidbody2D::simulated_)
+      .Field("useFullKinematicContacts", &Rigidbody2D::useFullKinematicContacts_)
       .Field("useAutoMass", &Rigidbody2D::useAutoMass_)
       .Field("mass", &Rigidbody2D::mass_)
       .Field("drag", &Rigidbody2D::drag_)

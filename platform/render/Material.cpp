@@ -43,7 +43,7 @@ Ref<Material> Material::Create(const Ref<Material>& source) {
 }
 
 Ref<Material> Material::FromJson(const nlohmann::json& document, std::string_view assetName,
-                                 std::string_view documentName) {
+                                 std::string_view documentName, const TextureLoader& textures) {
   const std::string where(documentName.empty() ? assetName : documentName);
   const auto fail = [&where](const std::string& what) -> void {
     throw Base::FormatException(where + ": " + what);
@@ -68,7 +68,27 @@ Ref<Material> Material::FromJson(const nlohmann::json& document, std::string_vie
       const int index = material->shader_->FindPropertyIndex(name);
       const std::optional<ShaderPropertyType> declared =
           index >= 0 ? std::optional(material->shader_->GetProperty(index).type) : std::nullopt;
-      if (value.is_array()) {
+      if (value.is_object()) {
+        if (declared && declared != ShaderPropertyType::Texture)
+          fail("'" + name + "' is not a texture of the shader");
+        for (const auto& [key, item] : value.items())
+          if (key != "texture" && key != "offset" && key != "scale")
+            fail("'" + name + "': unknown key '" + key + "'");
+        const auto pair = [&](const char* key, Vector2 fallback) {
+          const auto it = value.find(key);
+          if (it == value.end()) return fallback;
+          if (!it->is_array() || it->size() != 2)
+            fail("'" + name + "': \"" + key + "\" must be two numbers");
+          return Vector2(number((*it)[0], name), number((*it)[1], name));
+        };
+        material->SetTextureOffset(name, pair("offset", Vector2::Zero()));
+        material->SetTextureScale(name, pair("scale", Vector2::One()));
+        if (const auto texture = value.find("texture");
+            texture != value.end() && !texture->is_null()) {
+          if (!textures) fail("'" + name + "': textures cannot be loaded here");
+          material->SetTexture(name, textures(*texture, "properties/" + name));
+        }
+      } else if (value.is_array()) {
         if (value.size() != 4) fail("'" + name + "' must be a number or four numbers");
         const Vector4 v(number(value[0], name), number(value[1], name), number(value[2], name),
                         number(value[3], name));

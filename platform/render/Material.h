@@ -7,6 +7,7 @@
 // kept as floats (GetInt reads a float back). `Color()` and `MainTexture()` are "_Color" and
 // "_MainTex".
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +44,23 @@ class Material final : public Object {
   static Ref<Material> Create(Ref<Platform::Shader> shader);
   // A copy of `source` (shader, values, keywords, queue and name); none when source is none.
   static Ref<Material> Create(const Ref<Material>& source);
+  // The texture an asset reference in a material document names ({"asset": ..}, as a document's
+  // field holds one), given the reference and where it stands ("properties/_MainTex"); throws
+  // Base::FormatException for a bad one.
+  using TextureLoader =
+      std::function<Ref<Platform::Texture>(const nlohmann::json& reference, const std::string&)>;
+
   // A material asset from a document (".mat"), named `assetName`:
-  //   {"shader": "Stencil/Stroke", "properties": {"_Color": [1, 0, 0, 1], "_StencilMask": 0},
+  //   {"shader": "Stencil/Stroke", "properties": {"_Color": [1, 0, 0, 1], "_StencilMask": 0,
+  //       "_MainTex": {"texture": {"asset": "Sprites/Brush"}, "offset": [0, 0], "scale": [2, 1]}},
   //    "keywords": ["GLOW"], "renderQueue": 3000}
   // A number sets a float (an int when the shader declares one), four numbers a colour (a
-  // vector when the shader declares one). Base::FormatException naming `documentName` for bad
-  // input.
+  // vector when the shader declares one), an object a texture with its offset and scale (each
+  // optional; a texture needs `textures` to load it). Base::FormatException naming
+  // `documentName` for bad input.
   static Ref<Material> FromJson(const nlohmann::json& document, std::string_view assetName,
-                                std::string_view documentName = {});
+                                std::string_view documentName = {},
+                                const TextureLoader& textures = {});
 
   Ref<Platform::Shader> Shader() const noexcept { return shader_; }
   // Keeps the values already set.

@@ -71,12 +71,19 @@ void RenderList::Clear() {
 }
 
 void RenderList::Gather(const Platform::Camera& camera) {
-  Clear();
-  camera_ = &camera;
-  if (RenderWorld* world = RenderWorld::Existing()) {
-    GatherRenderers(camera);
-    world->sources.Raise(&camera, *this);
+  // A pass that asks for another one settles what it changed; the next normally needs nothing.
+  constexpr int kMaxPasses = 3;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    Clear();
+    camera_ = &camera;
+    again_ = false;
+    if (RenderWorld* world = RenderWorld::Existing()) {
+      GatherRenderers(camera);
+      world->sources.Raise(&camera, *this);
+    }
+    if (!again_) break;
   }
+  again_ = false;
   if (camera.ReplacementShader() && !camera.ReplacementTag().empty())
     KeepTagged(camera.ReplacementTag());
   Sort();

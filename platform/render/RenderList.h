@@ -124,6 +124,10 @@ class RenderList {
   void AddQuad(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
                const RenderVertex& v3);
   RenderItem& Item(int index) { return items_[static_cast<std::size_t>(index)]; }
+  // Called while gathering when something changed what items gathered before sample (text that
+  // grew its font's glyph atlas moved every glyph in it): the gather runs again, with
+  // everything it needs now in place, a few times at most.
+  void GatherAgain() noexcept { again_ = true; }
 
  private:
   void GatherRenderers(const Platform::Camera& camera);
@@ -142,6 +146,7 @@ class RenderList {
   std::vector<std::uint32_t> itemSequence_;
   std::vector<std::uint32_t> groupSequence_;
   std::uint32_t nextSequence_ = 0;
+  bool again_ = false;
 };
 
 }  // namespace Platform

@@ -4,8 +4,11 @@
 
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
+#include "platform/animation/AnimationBindings.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/render/BezierCurve.h"
@@ -40,7 +43,13 @@ void RegisterMaterialLoader() {
     } catch (const Base::FormatException& e) {
       throw Base::FormatException(s.location + ": " + e.Message());
     }
-    return std::vector<Ref<Object>>{Material::FromJson(document, s.name, s.location)};
+    // A material's textures are named as a document's fields name assets.
+    const auto textures = [&s](const nlohmann::json& reference, const std::string& where) {
+      return DocumentLoader::LoadAssetReference(reference, Base::Reflection::TypeOf<Texture>(),
+                                                s.location, where)
+          .As<Texture>();
+    };
+    return std::vector<Ref<Object>>{Material::FromJson(document, s.name, s.location, textures)};
   });
 }
 
@@ -62,8 +71,8 @@ void RegisterShaderLoader() {
     const Ref<Shader> known = Shader::Find(name->get<std::string>());
     ShaderDefinition definition{known->Name(), known->Properties(), known->RenderQueue(),
                                 known->Blend()};
-    return std::vector<Ref<Object>>{
-        Object::CreateAsset<Shader>(std::move(definition), known->IsSupported())};
+    return std::vector<Ref<Object>>{Object::CreateAsset<Shader>(
+        std::move(definition), known->IsSupported(), known->Tags(), known->Program())};
   });
 }
 
@@ -162,11 +171,30 @@ void RegisterMeshLoader() {
   });
 }
 
+// What animation clips may animate on the render components.
+void RegisterRenderAnimationBindings() {
+  AnimationBindings::RegisterComponent<SpriteRenderer>(
+      "SpriteRenderer", "m_Color", {"r", "g", "b", "a"}, false,
+      [](const SpriteRenderer& r, float* v) {
+        const Color c = r.Color();
+        v[0] = c.r;
+        v[1] = c.g;
+        v[2] = c.b;
+        v[3] = c.a;
+      },
+      [](SpriteRenderer& r, const float* v) { r.SetColor(Color(v[0], v[1], v[2], v[3])); });
+  AnimationBindings::RegisterComponent<SpriteRenderer>(
+      "SpriteRenderer", "m_Enabled", {}, true,
+      [](const SpriteRenderer& r, float* v) { v[0] = r.Enabled() ? 1.0f : 0.0f; },
+      [](SpriteRenderer& r, const float* v) { r.SetEnabled(v[0] >= 0.5f); });
+}
+
 }  // namespace
 
 void RegisterRenderTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   if (registry.FindType("Platform.Camera") != nullptr) return;
+  RegisterRenderAnimationBindings();
   RegisterMaterialLoader();
   RegisterShaderLoader();
   RegisterMeshLoader();

@@ -19,7 +19,15 @@ Renderer::~Renderer() {
     if (RenderWorld* world = RenderWorld::Existing()) world->RemoveRenderer(this);
 }
 
-void Renderer::OnEnable() { RenderWorld::Current().AddRenderer(this); }
+void Renderer::OnEnable() {
+  RenderWorld& world = RenderWorld::Current();
+  world.AddRenderer(this);
+  // A sorting layer missing from the project's table is reported as the renderer appears (the
+  // cache stays for the draw: a loader may still set the name).
+  for (const detail::SortingLayerEntry& entry : world.sortingLayers)
+    if (entry.name == sortingLayerName_) return;
+  world.ReportUnknownSortingLayer(sortingLayerName_);
+}
 
 void Renderer::OnDisable() {
   if (RenderWorld* world = RenderWorld::Existing()) world->RemoveRenderer(this);
@@ -47,13 +55,15 @@ void Renderer::ResolveLayer(const RenderWorld& world) const {
   if (layerGeneration_ == world.sortingGeneration) return;
   layerId_ = 0;
   layerValue_ = world.DefaultLayerValue();
-  for (std::size_t i = 0; i < world.sortingLayers.size(); ++i) {
+  bool found = false;
+  for (std::size_t i = 0; i < world.sortingLayers.size() && !found; ++i) {
     if (world.sortingLayers[i].name == sortingLayerName_) {
       layerId_ = world.sortingLayers[i].id;
       layerValue_ = static_cast<int>(i);
-      break;
+      found = true;
     }
   }
+  if (!found) world.ReportUnknownSortingLayer(sortingLayerName_);
   layerGeneration_ = world.sortingGeneration;
 }
 

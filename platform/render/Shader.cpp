@@ -104,6 +104,7 @@ struct Registry {
   std::mutex mutex;
   std::map<std::string, ShaderDefinition, std::less<>> definitions = BuiltIns();
   std::map<std::string, ShaderTags, std::less<>> tags;
+  std::map<std::string, std::string, std::less<>> programs;
   std::unordered_map<std::string, int> ids;
   std::vector<std::string> names{""};  // index = id
 };
@@ -115,8 +116,11 @@ Registry& Known() {
 
 }  // namespace
 
-Shader::Shader(ShaderDefinition definition, bool supported, ShaderTags tags)
-    : definition_(std::move(definition)), tags_(std::move(tags)), supported_(supported) {
+Shader::Shader(ShaderDefinition definition, bool supported, ShaderTags tags, std::string program)
+    : definition_(std::move(definition)),
+      tags_(std::move(tags)),
+      program_(std::move(program)),
+      supported_(supported) {
   SetName(definition_.name);
   propertyIds_.reserve(definition_.properties.size());
   for (const ShaderProperty& p : definition_.properties)
@@ -129,16 +133,19 @@ Ref<Shader> Shader::Find(std::string_view name) {
     return it->second;
   std::optional<ShaderDefinition> definition;
   ShaderTags tags;
+  std::string program;
   {
     Registry& known = Known();
     std::lock_guard lock(known.mutex);
     if (auto it = known.definitions.find(name); it != known.definitions.end())
       definition = it->second;
     if (auto it = known.tags.find(name); it != known.tags.end()) tags = it->second;
+    if (auto it = known.programs.find(name); it != known.programs.end()) program = it->second;
   }
   Ref<Shader> shader;
   if (definition) {
-    shader = Object::CreateAsset<Shader>(std::move(*definition), true, std::move(tags));
+    shader = Object::CreateAsset<Shader>(std::move(*definition), true, std::move(tags),
+                                         std::move(program));
   } else {
     Debug::LogWarning("Shader '" + std::string(name) + "' is not known; using the error shader.");
     ShaderDefinition standIn{std::string(name), {}, 2000, ShaderBlend::Opaque};
@@ -148,7 +155,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
   return shader;
 }
 
-void Shader::Define(ShaderDefinition definition, ShaderTags tags) {
+void Shader::Define(ShaderDefinition definition, ShaderTags tags, std::string program) {
   if (definition.name.empty())
     throw Base::ArgumentException("A shader needs a name.", "definition");
   for (std::size_t i = 0; i < definition.properties.size(); ++i) {
@@ -164,6 +171,7 @@ void Shader::Define(ShaderDefinition definition, ShaderTags tags) {
   Registry& known = Known();
   std::lock_guard lock(known.mutex);
   known.tags.insert_or_assign(definition.name, std::move(tags));
+  known.programs.insert_or_assign(definition.name, std::move(program));
   std::string name = definition.name;
   known.definitions.insert_or_assign(std::move(name), std::move(definition));
 }

@@ -66,7 +66,13 @@ class Shader final : public Object {
   // Adds or replaces a known shader for every engine from now on. An empty name, an empty or
   // repeated property name throws Base::ArgumentException. Shader objects already handed out
   // keep the definition they were made with.
-  static void Define(ShaderDefinition definition, ShaderTags tags = {});
+  //
+  // `program` is the body of the shader's fragment program for the GPU renderer, in its GLSL
+  // ES 3.00 dialect: after the renderer's prelude (`v_uv`, `v_color`, `_MainTex` and
+  // `Emit(color)`, which clips and writes the fragment), with uniforms named as the shader's
+  // properties ("uniform vec4 _Color;"), which the renderer fills from the material. Without
+  // one (and on a renderer without programs) the shader draws as "Sprites/Default" does.
+  static void Define(ShaderDefinition definition, ShaderTags tags = {}, std::string program = {});
   static int PropertyToID(std::string_view name);
   // The name of an id made by PropertyToID; "" for others.
   static std::string IDToPropertyName(int id);
@@ -81,7 +87,8 @@ class Shader final : public Object {
   }
   static Ref<Texture> GetGlobalTexture(int nameId);
 
-  explicit Shader(ShaderDefinition definition, bool supported = true, ShaderTags tags = {});
+  explicit Shader(ShaderDefinition definition, bool supported = true, ShaderTags tags = {},
+                  std::string program = {});
 
   // False for the stand-in of an unknown name.
   bool IsSupported() const noexcept { return supported_; }
@@ -96,11 +103,15 @@ class Shader final : public Object {
   const std::vector<ShaderProperty>& Properties() const noexcept { return definition_.properties; }
   // The value of the tag `name`; "" when the shader has none.
   std::string_view GetTag(std::string_view name) const;
+  const ShaderTags& Tags() const noexcept { return tags_; }
+  // Its fragment program's body, as Define was given it ("" for none).
+  const std::string& Program() const noexcept { return program_; }
 
  private:
   friend void RegisterRenderTypes(Base::Reflection::Registry& registry);
   ShaderDefinition definition_;
   ShaderTags tags_;
+  std::string program_;
   // PropertyToID of each property: materials look their values up by id on every draw.
   std::vector<int> propertyIds_;
   bool supported_ = true;

@@ -61,8 +61,10 @@ void SortingLayer::Define(std::initializer_list<std::string_view> names) {
 }
 
 int SortingLayer::NameToID(std::string_view name) {
-  for (const auto& e : RenderWorld::Current().sortingLayers)
+  RenderWorld& world = RenderWorld::Current();
+  for (const auto& e : world.sortingLayers)
     if (e.name == name) return e.id;
+  world.ReportUnknownSortingLayer(name);
   return 0;
 }
 

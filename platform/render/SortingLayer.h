@@ -24,7 +24,7 @@ struct SortingLayer {
   static void Define(const std::vector<std::string>& names);
   static void Define(std::initializer_list<std::string_view> names);
 
-  // 0 for an unknown name.
+  // 0 for an unknown name (logged once per name).
   static int NameToID(std::string_view name);
   // "" for an unknown id.
   static std::string IDToName(int id);

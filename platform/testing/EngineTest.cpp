@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Extensions.h"
+#include "platform/assets/LayerTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Random.h"
@@ -51,6 +52,9 @@ void EngineTest::SetUp() {
   Application::SetTemporaryCachePath(temp_ / "cache");
   Application::SetSystemLanguage(SystemLanguage::English);
   Random::InitState(1);
+  // The layer names the shipped documents use exist, as in the app; a test that sets another
+  // resources root gets that root's tables.
+  LayerTables::ApplyProjectTables(FUNVALE_SHIPPED_RESOURCES);
   // A subset without the preferences extension still keeps preferences in memory.
   if (!PlayerPrefs::Store()) PlayerPrefs::SetStore(std::make_shared<PreferencesStore>(":memory:"));
 }

@@ -18,6 +18,9 @@ namespace {
 constexpr int kPadding = 1;
 constexpr int kSolidSize = 4;
 
+// Main thread only, as every atlas is.
+std::uint64_t anyAtlasGeneration = 0;
+
 int RoundUpToPowerOfTwo(int value) {
   int size = 1;
   while (size < value && size < (1 << 14)) size *= 2;
@@ -61,7 +64,10 @@ void GlyphAtlas::Clear() {
   fullLogged_ = false;
   ++version_;
   ++generation_;
+  ++anyAtlasGeneration;
 }
+
+std::uint64_t GlyphAtlas::AnyGeneration() noexcept { return anyAtlasGeneration; }
 
 Vector2 GlyphAtlas::UV(float x, float y) const {
   return {x / static_cast<float>(width_), y / static_cast<float>(height_)};
@@ -111,6 +117,7 @@ bool GlyphAtlas::Grow() {
   width_ = height_ = size;
   ++version_;
   ++generation_;
+  ++anyAtlasGeneration;
   dirty_ = RectInt(0, 0, width_, height_);
   return true;
 }

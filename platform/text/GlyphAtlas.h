@@ -55,6 +55,8 @@ class GlyphAtlas {
   std::uint64_t Version() const { return version_; }
   // Changes when UVs change meaning: growth and Clear().
   std::uint64_t Generation() const { return generation_; }
+  // Changes whenever any atlas's Generation() does.
+  static std::uint64_t AnyGeneration() noexcept;
   // Pixels changed since ClearDirty() (all of them after growth); empty when none.
   RectInt DirtyRect() const { return dirty_; }
   void ClearDirty() { dirty_ = RectInt(); }

@@ -313,6 +313,15 @@ Tween Tween::SetUpdate(UpdateType updateType, bool isIndependentUpdate) const {
   return *this;
 }
 
+Tween Tween::SetTimeScale(float timeScale) const {
+  if (!std::isfinite(timeScale) || timeScale < 0.0f) {
+    throw Base::ArgumentOutOfRangeException("timeScale",
+                                            "A tween's time scale must be finite and >= 0.");
+  }
+  if (TweenCore* core = Core()) core->timeScale = timeScale;
+  return *this;
+}
+
 Tween Tween::SetAutoKill(bool autoKill) const {
   if (TweenCore* core = Core(); core != nullptr && !core->nested) core->autoKill = autoKill;
   return *this;
@@ -457,6 +466,11 @@ int Tween::CompletedLoops() const {
 float Tween::Delay() const {
   const TweenCore* core = Core();
   return core != nullptr ? core->delay : 0.0f;
+}
+
+float Tween::TimeScale() const {
+  const TweenCore* core = Core();
+  return core != nullptr ? static_cast<float>(core->timeScale) : 1.0f;
 }
 
 // ---- sequences ------------------------------------------------------------------------------

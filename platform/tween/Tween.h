@@ -103,6 +103,11 @@ class Tween {
   // Independent tweens run on unscaled time: Time::TimeScale() does not slow or stop them.
   Tween SetUpdate(bool isIndependentUpdate) const;
   Tween SetUpdate(UpdateType updateType, bool isIndependentUpdate = false) const;
+  // Multiplies the time the tween moves by in each update (on top of Time::TimeScale() for
+  // tweens that are not independent): 0.5 plays at half speed, 0 holds it where it is. Takes
+  // effect at the next update, also while the tween runs. A nested tween moves with its
+  // sequence, whose scale counts instead. Not finite or negative: ArgumentOutOfRangeException.
+  Tween SetTimeScale(float timeScale) const;
   // With auto kill off a completed tween stays alive (to be restarted or played backwards) until
   // killed.
   Tween SetAutoKill(bool autoKill = true) const;
@@ -152,6 +157,8 @@ class Tween {
   float ElapsedPercentage(bool includeLoops = true) const;
   int CompletedLoops() const;
   float Delay() const;
+  // 1 unless set (and for an inert handle).
+  float TimeScale() const;
 
  protected:
   friend struct detail::TweenCore;
@@ -212,6 +219,7 @@ class Sequence final : public Tween {
     return Same(Tween::SetUpdate(updateType, isIndependentUpdate));
   }
   Sequence SetAutoKill(bool autoKill = true) const { return Same(Tween::SetAutoKill(autoKill)); }
+  Sequence SetTimeScale(float timeScale) const { return Same(Tween::SetTimeScale(timeScale)); }
   Sequence OnStart(Base::Action<> callback) const {
     return Same(Tween::OnStart(std::move(callback)));
   }

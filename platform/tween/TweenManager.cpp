@@ -110,7 +110,7 @@ void TweenManager::Update(UpdateType updateType, float scaledDeltaTime, float un
   for (std::size_t i = 0; i < count; ++i) {
     TweenCore& core = *active_[i];
     if (!core.active || core.nested || core.updateType != updateType || !core.playing) continue;
-    const double dt = core.independent ? unscaled : scaled;
+    const double dt = (core.independent ? unscaled : scaled) * core.timeScale;
     if (dt < detail::kTimeEpsilon) continue;
     if (core.TargetDead()) {
       Kill(core, false);

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "base/reflection/Builder.h"
+#include "platform/animation/AnimationBindings.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/Sprite.h"
@@ -34,12 +35,39 @@
 
 namespace Platform {
 
+namespace {
+
+// What animation clips may animate on the UI components.
+void RegisterUiAnimationBindings() {
+  AnimationBindings::RegisterComponent<Image>(
+      "Image", "m_Color", {"r", "g", "b", "a"}, false,
+      [](const Image& image, float* v) {
+        const Color c = image.Color();
+        v[0] = c.r;
+        v[1] = c.g;
+        v[2] = c.b;
+        v[3] = c.a;
+      },
+      [](Image& image, const float* v) { image.SetColor(Color(v[0], v[1], v[2], v[3])); });
+  AnimationBindings::RegisterComponent<Image>(
+      "Image", "m_FillAmount", {}, false,
+      [](const Image& image, float* v) { v[0] = image.FillAmount(); },
+      [](Image& image, const float* v) { image.SetFillAmount(v[0]); });
+  AnimationBindings::RegisterComponent<CanvasGroup>(
+      "CanvasGroup", "m_Alpha", {}, false,
+      [](const CanvasGroup& group, float* v) { v[0] = group.Alpha(); },
+      [](CanvasGroup& group, const float* v) { group.SetAlpha(v[0]); });
+}
+
+}  // namespace
+
 void RegisterUiTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   RegisterPlatformTypes(registry);
   RegisterAssetTypes(registry);
   RegisterRenderTypes(registry);
   if (registry.FindType("Platform.Canvas") != nullptr) return;
+  RegisterUiAnimationBindings();
   ModuleBuilder m = registry.AddModule({.fullName = "Platform", .references = {"Base"}});
 
   // ---- enumerations ----

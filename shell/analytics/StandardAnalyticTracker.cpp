@@ -454,7 +454,9 @@ void StandardAnalyticTracker::TrackOnBoardingStageCompleted(const std::string& s
 void StandardAnalyticTracker::TrackOnBoardingStageContinueClicked(const std::string& stage,
                                                                   std::int32_t secondsToComplete,
                                                                   bool success, bool skip) {
-  if (!FirstTime("OnBoardingStageContinueClicked+" + stage)) return;
+  // A refused continue and the success that follows are two reports, each sent once: guarded
+  // by the stage alone, the success after a refusal would be lost.
+  if (!FirstTime("OnBoardingStageContinueClicked+" + stage + (success ? "" : "+Refused"))) return;
   PropertiesRef properties = MakeProperties({{"Stage", stage},
                                              {"SecondsToComplete", secondsToComplete},
                                              {"Success", success},

@@ -129,6 +129,7 @@ class StandardAnalyticTracker final : public AnalyticTracker {
   static void TrackOnBoardingStageCompleted(const std::string& stage,
                                             std::int32_t secondsToComplete,
                                             const PropertiesRef& collectedData);
+  // Once per stage and run for a refused continue and once for a successful one.
   static void TrackOnBoardingStageContinueClicked(const std::string& stage,
                                                   std::int32_t secondsToComplete, bool success,
                                                   bool skip);

@@ -86,7 +86,8 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_speechServiceHost", &EnvSpecificConfig::_speechServiceHost)
       .Field("_speechTokenUrl", &EnvSpecificConfig::_speechTokenUrl)
       .Field("_recognitionResultsUrl", &EnvSpecificConfig::_recognitionResultsUrl)
-      .Field("_recognitionReviewToken", &EnvSpecificConfig::_recognitionReviewToken);
+      .Field("_recognitionReviewToken", &EnvSpecificConfig::_recognitionReviewToken)
+      .Field("_lecturesVideoFolderUrl", &EnvSpecificConfig::_lecturesVideoFolderUrl);
   m.Struct<EnvConfigSettings>("Velmoor.App.EnvConfigSettings")
       .DefaultConstructor()
       .Field("Release", &EnvConfigSettings::Release)

@@ -32,6 +32,14 @@ void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
   _speechServiceHost = backendOrigin_;
   _speechTokenUrl = backendOrigin_ + "/speech/oauth2/token";
   _recognitionResultsUrl = baseUrl;
+  // The video server is a host of its own; the development backend serves its files under
+  // "/videos/". A folder already on a replaced host moves through BackendAddress.
+  const std::string videoOrigin = Platform::Net::Origin(_lecturesVideoFolderUrl);
+  if (!videoOrigin.empty() && videoOrigin != backendOrigin_ &&
+      std::find(replacedOrigins_.begin(), replacedOrigins_.end(), videoOrigin) ==
+          replacedOrigins_.end())
+    _lecturesVideoFolderUrl =
+        backendOrigin_ + "/videos" + _lecturesVideoFolderUrl.substr(videoOrigin.size());
 }
 
 std::string EnvSpecificConfig::BackendAddress(const std::string& url) const {

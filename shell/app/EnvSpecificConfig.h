@@ -1,11 +1,11 @@
 #pragma once
 // What differs between a release and a development build (a configuration asset): the backend's
 // base addresses (main and additional lists), offline mode, the debug buttons, the product name,
-// the extra embedded bundles, the connection probe addresses and the test gateway. The app's
-// --backend option replaces the addresses of the loaded asset for the run (UseBackend), and
-// addresses elsewhere that point at the replaced hosts (the files and pictures the development
-// backend serves) follow it through BackendAddress. It also holds the pass phrase the backend
-// shares.
+// the extra embedded bundles, the connection probe addresses, the test gateway and the lectures'
+// video folder. The app's --backend option replaces the addresses of the loaded asset for the run
+// (UseBackend), and addresses elsewhere that point at the replaced hosts (the files, pictures and
+// lecture videos the development backend serves) follow it through BackendAddress. It also holds
+// the pass phrase the backend shares.
 
 #include <string>
 #include <vector>
@@ -80,8 +80,15 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   const std::string& RecognitionResultsUrl() const noexcept { return _recognitionResultsUrl; }
   const std::string& RecognitionReviewToken() const noexcept { return _recognitionReviewToken; }
 
-  // Points both address lists, the probe list, the test gateway and the speech, token and
-  // recognition-results addresses at one backend, online.
+  // The video server's folder of the parents' lectures (its path ends in
+  // "Common/Video/Nestora/"); UseBackend moves it to the backend's "/videos/" and it is read
+  // through BackendAddress, so --backend moves it with the rest.
+  const std::string& LecturesVideoFolderUrl() const noexcept { return _lecturesVideoFolderUrl; }
+  static constexpr const char* DefaultLecturesVideoFolderUrl =
+      "https://videos.funvale.example/Common/Video/Nestora/";
+
+  // Points both address lists, the probe list, the test gateway, the speech, token and
+  // recognition-results addresses and the lectures' video folder at one backend, online.
   void UseBackend(const std::string& baseUrl);
   // `url` on the run's backend when it points at a host that UseBackend replaced ("scheme://host
   // [:port]" alike); otherwise as it is.
@@ -108,6 +115,7 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   std::string _speechTokenUrl;
   std::string _recognitionResultsUrl;
   std::string _recognitionReviewToken;
+  std::string _lecturesVideoFolderUrl = DefaultLecturesVideoFolderUrl;
   // Set by UseBackend: the hosts it replaced and the one in their place.
   std::vector<std::string> replacedOrigins_;
   std::string backendOrigin_;

@@ -23,8 +23,9 @@ namespace {
 
 // Members that hold any JSON value keep it as it came.
 void RegisterJsonValues() {
-  Base::Json::RegisterConverter<nlohmann::json>([](const nlohmann::json& value) { return value; },
-                                                [](const nlohmann::json& json) { return json; });
+  Base::Json::RegisterConverter<nlohmann::json>(
+      [](const nlohmann::json& value) { return nlohmann::ordered_json(value); },
+      [](const nlohmann::json& json) { return json; });
 }
 
 void RegisterAbTests(Base::Reflection::ModuleBuilder& m) {

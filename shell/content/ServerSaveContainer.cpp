@@ -27,7 +27,7 @@ std::int32_t ServerSaveContainer::GetSaveHash() const {
 }
 
 std::string ServerSaveContainer::ToCompactJson() const {
-  nlohmann::json json = Base::Json::ToJson(*this);
+  nlohmann::ordered_json json = Base::Json::ToJson(*this);
   for (auto it = json.begin(); it != json.end();) it = it->is_null() ? json.erase(it) : ++it;
   return Base::Json::Dump(json);
 }

@@ -123,7 +123,7 @@ void MenuState::OnStart() {
     if (Running(alive)) ShowCrossPromoApp(app);
   };
   c.OnNestoraClicked = [this, alive] {
-    if (Running(alive)) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
+    if (Running(alive)) HandleNestoraClicked();
   };
   c.OnPrintoutsClicked = [this, alive] {
     if (Running(alive)) OpenPrintouts("mainMenu");
@@ -259,6 +259,20 @@ void MenuState::OpenPrintouts(const std::string& source) {
 void MenuState::HandleWindowWithAccountLoginClosed(bool accountChanged) {
   if (!accountChanged) return;
   FadeInAndStartNextState(std::make_shared<TransitionState>(std::make_shared<MenuState>()));
+}
+
+void MenuState::HandleNestoraClicked() {
+  const auto gate = IService::GetOrNull<IParentalGate>();
+  if (!gate) {
+    LogUtil::LogError(*this, "No parental gate: the lectures do not open");
+    return;
+  }
+  const std::weak_ptr<MenuState> alive = Weak();
+  gate->ShowParentalGate(
+      [this, alive] {
+        if (Running(alive)) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
+      },
+      {}, {}, CallParentsReference::Nestora);
 }
 
 void MenuState::OnOpenAppInStore() {
@@ -401,6 +415,8 @@ void MenuState::CreateUI() {
 
 void MenuState::OnNotLoadedContentClicked() {
   if (!_assetsManager) return;
+  // One registration for the menu, however often a wagon is tapped.
+  if (_loadingError) _assetsManager->UnsubscribeLoadingError(_loadingError);
   const std::weak_ptr<MenuState> alive = Weak();
   _loadingError = [this, alive](const Entry::Ptr& entry) {
     if (Running(alive)) HandleBundleLoadingError(entry);

@@ -93,6 +93,8 @@ class MenuState : public AppStateBase {
   void InstantStartNextState(const std::shared_ptr<AppStateBase>& state);
   // After the account window or the worksheets closed: a changed account restarts the menu.
   void HandleWindowWithAccountLoginClosed(bool accountChanged);
+  // The parents' lectures, once the parental gate is solved.
+  void HandleNestoraClicked();
   // The app's own store page, behind the gate.
   void OnOpenAppInStore();
   void ShowCrossPromoApp(const Rarerar::Account::CrossPromoApp& app);

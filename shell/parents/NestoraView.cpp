@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/app/Config.h"
 #include "shell/app/EnvSpecificConfig.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
@@ -32,6 +33,12 @@ void SetActive(const Platform::Ref<Platform::Transform>& transform, bool active)
 }  // namespace
 
 NestoraView::NestoraView() = default;
+
+std::string NestoraView::VideoFolderAddress() {
+  const Platform::Ref<Config> config = Config::Instance();
+  if (!config || !config->EnvConfig()) return EnvSpecificConfig::DefaultLecturesVideoFolderUrl;
+  return config->EnvConfig()->BackendAddress(config->EnvConfig()->LecturesVideoFolderUrl());
+}
 
 NestoraView::~NestoraView() = default;
 
@@ -178,7 +185,7 @@ void NestoraView::ShowVideoPlayer(const NestoraData::VideoData& video) {
   }
   NewBrisolaAnalyticTracker::TrackNestoraVideoClicked(video.Name);
   const PlayerVideoData data{video.Tid, -1, video.VideoLink, video.VideoLink, video.VideoLink};
-  _playerView->StartVideo(data, VideoFolderAddress,
+  _playerView->StartVideo(data, VideoFolderAddress(),
                           _videoQuality ? _videoQuality->Value() : VideoQuality::SD,
                           StartTimeOf(video), true, true);
 }

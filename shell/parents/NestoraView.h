@@ -64,9 +64,8 @@ class NestoraView : public ViewInformer {
   NestoraView();
   ~NestoraView() override;
 
-  // The video server's lecture folder; the host is a setting of the app.
-  static inline std::string VideoFolderAddress =
-      "https://videos.funvale.example/Common/Video/Nestora/";
+  // The video server's lecture folder: the environment configuration's, on the run's backend.
+  static std::string VideoFolderAddress();
 
   const std::vector<std::shared_ptr<VideoItem>>& Videos() const noexcept { return Videos_; }
   // A player given before the first play is used instead of the template's.

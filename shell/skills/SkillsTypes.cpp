@@ -27,9 +27,10 @@ namespace {
 // total are never written.
 void RegisterSnapshotConverters() {
   using nlohmann::json;
+  using ojson = nlohmann::ordered_json;
   Base::Json::RegisterConverter<SkillExerciseData>(
       [](const SkillExerciseData& e) {
-        return json{{"Name", e.Name},
+        return ojson{{"Name", e.Name},
                     {"Data", Base::Json::ToJson(e.Data)},
                     {"PhaseIndex", e.PhaseIndex()},
                     {"Progress", e.Progress()},
@@ -46,11 +47,11 @@ void RegisterSnapshotConverters() {
       });
   Base::Json::RegisterConverter<SkillInfo::Ptr>(
       [](const SkillInfo::Ptr& info) {
-        if (!info) return json(nullptr);
-        json exercises = json::array();
+        if (!info) return ojson(nullptr);
+        ojson exercises = ojson::array();
         for (const SkillExerciseData& e : info->Exercises)
           exercises.push_back(Base::Json::ToJson(e));
-        return json{{"Skill", static_cast<std::int32_t>(info->Skill)},
+        return ojson{{"Skill", static_cast<std::int32_t>(info->Skill)},
                     {"Exercises", std::move(exercises)},
                     {"ProgressCoef", info->ProgressCoef()}};
       },

@@ -1,11 +1,14 @@
 // Every scripted run in tests/app/ (*.txt, the app's --script files), played headless from a
-// fresh data folder against the development backend, and checked by the lines of the script that
-// start with "#>" (the app reads them as comments):
+// fresh data folder (holding only what its "saved" lines store) against the development backend,
+// and checked by the lines of the script that start with "#>" (the app reads them as comments):
 //   #> run: ARGUMENTS       the app's arguments besides the script, content, data and backend
 //   #> settings: FILE       the server settings the development backend serves (beside the script)
 //   #> logged: TEXT         a line of the run's output holds TEXT
 //   #> not-logged: TEXT     no line does
 //   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
+//   #> saved: FILE PATH     FILE (beside the script) is stored at PATH in the data folder before
+//                           the first start: progress the run begins with, as a device that
+//                           has played before keeps it (one line per file; before "then:")
 //   #> env: NAME=VALUE      the app's environment for both starts; in VALUE "{server}" is the
 //                           development backend's data folder, "{scripts}" this folder
 //   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
@@ -34,106 +37,18 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/Text.h"
+#include "tests/app/ScriptedRun.h"
 #include "tests/shell/backend/DevServerProcess.h"
 
 namespace Velmoor::App::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Checks {
-  std::string arguments;
-  std::optional<fs::path> script;
-  std::optional<fs::path> sdkSettings;
-  std::vector<std::string> logged;
-  std::vector<std::string> notLogged;
-  std::vector<std::string> stored;
-};
-
-struct ScriptedRun {
-  fs::path script;
-  std::optional<fs::path> settings;
-  Checks first;
-  std::optional<Checks> second;
-  std::vector<std::string> environment;  // NAME=VALUE, placeholders not yet replaced
-  std::vector<fs::path> screenshots;     // as the script names them (relative to the run's folder)
-  std::vector<std::string> errors;       // directives that could not be read
-};
-
-ScriptedRun ReadScript(const fs::path& file) {
-  ScriptedRun run;
-  run.script = file;
-  std::ifstream in(file);
-  std::string line;
-  Checks* checks = &run.first;
-  bool hasRun = false;
-  while (std::getline(in, line)) {
-    if (line.starts_with("#>")) {
-      const std::string directive = Base::Text::Trim(line.substr(2));
-      const auto colon = directive.find(':');
-      const std::string key = Base::Text::Trim(directive.substr(0, colon));
-      const std::string value =
-          colon == std::string::npos ? "" : Base::Text::Trim(directive.substr(colon + 1));
-      if (key == "run") {
-        run.first.arguments = value;
-        hasRun = true;
-      } else if (key == "settings") {
-        run.settings = file.parent_path() / value;
-      } else if (key == "then") {
-        run.second.emplace().arguments = value;
-        checks = &*run.second;
-      } else if (key == "then-script") {
-        if (!run.second)
-          run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
-        else
-          run.second->script = file.parent_path() / value;
-      } else if (key == "then-sdk-settings") {
-        if (!run.second)
-          run.errors.push_back("\"#> then-sdk-settings:\" before \"#> then:\"");
-        else
-          run.second->sdkSettings = file.parent_path() / value;
-      } else if (key == "logged") {
-        checks->logged.push_back(value);
-      } else if (key == "not-logged") {
-        checks->notLogged.push_back(value);
-      } else if (key == "stored") {
-        checks->stored.push_back(value);
-      } else if (key == "env" && value.find('=') != std::string::npos) {
-        run.environment.push_back(value);
-      } else {
-        run.errors.push_back("unknown directive: " + line);
-      }
-      continue;
-    }
-    std::istringstream words(line);
-    std::string time, command, target;
-    if (words >> time >> command >> target && !time.starts_with("#") && command == "screenshot")
-      run.screenshots.emplace_back(target);
-  }
-  if (!hasRun) run.errors.push_back("no \"#> run:\" line");
-  return run;
-}
-
-// The "--seconds" cap of a script's "#> run:" line; 0 without one.
-int SecondsCap(const fs::path& file) {
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.starts_with("#> run:")) continue;
-    std::istringstream words(line.substr(7));
-    for (std::string word; words >> word;) {
-      int seconds = 0;
-      if (word == "--seconds" && words >> seconds) return seconds;
-    }
-  }
-  return 0;
-}
 
 // The longest runs first (by their cap), then by name: a parallel ctest without timings of an
 // earlier run starts them in this order, and a long run started last plays on alone. Paths as
@@ -149,8 +64,6 @@ std::vector<std::string> ScriptFiles() {
   for (auto& [cap, path] : found) files.push_back(std::move(path));
   return files;
 }
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // Counts the pixels that differ from the first one; none when the file is not a PNG.
 std::optional<int> PixelsUnlikeTheFirst(const fs::path& file) {
@@ -180,12 +93,7 @@ bool SomeFileHolds(const fs::path& folder, const std::string& text) {
 
 class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() /
-              ("funvale-scripted-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
+  void SetUp() override { folder_ = MakeTemporaryFolder("funvale-scripted-"); }
   void TearDown() override {
     if (HasFailure()) {
       std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());
@@ -201,21 +109,8 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
   int Run(const std::string& backend, const std::string& arguments, std::string& output,
           const std::vector<std::string>& environment = {}) {
     const fs::path log = folder_ / "output.txt";
-    std::string variables;
-    for (const std::string& entry : environment) {
-      const auto equals = entry.find('=');
-      std::string value = entry.substr(equals + 1);
-      for (const auto& [name, path] : {std::pair<std::string, fs::path>{"{server}", ServerFolder()},
-                                       {"{scripts}", fs::path(FUNVALE_SCRIPTS_DIR)}})
-        for (auto at = value.find(name); at != std::string::npos; at = value.find(name))
-          value.replace(at, name.size(), path.string());
-      variables += entry.substr(0, equals) + "=" + Quoted(value) + " ";
-    }
     const std::string command =
-        "cd " + Quoted(folder_) + " && " + variables + "SDL_AUDIODRIVER=dummy timeout 900 " +
-        Quoted(FUNVALE_EXECUTABLE) + " --headless --draw-screenshots-only --paced --content-dir " +
-        Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " + Quoted(folder_ / "data") + " --backend " +
-        backend + " " + arguments + " > " + Quoted(log) + " 2>&1";
+        AppCommand(folder_, backend, arguments, log, environment, ServerFolder());
     const int status = std::system(command.c_str());
     std::ifstream in(log);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -248,6 +143,8 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
 
+  std::string error;
+  ASSERT_TRUE(PlaceSavedFiles(run, folder_ / "data", error)) << error;
   std::string output;
   ASSERT_EQ(
       Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment), 0)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,8 +131,7 @@ class JsonTest : public ::testing::Test {
 
 TEST_F(JsonTest, WritesFieldsAndReadWritePropertiesByName) {
   Address address{"Main", 5};
-  EXPECT_EQ(Json::ToJson(address), json::parse(R"({"street":"Main","number":5})"));
-  EXPECT_EQ(Json::Serialize(address), R"({"number":5,"street":"Main"})");
+  EXPECT_EQ(json(Json::ToJson(address)), json::parse(R"({"street":"Main","number":5})"));
 
   Person person;
   person.hidden = 3;
@@ -146,6 +146,34 @@ TEST_F(JsonTest, WritesFieldsAndReadWritePropertiesByName) {
   EXPECT_EQ(j["grade"], "C");
   EXPECT_EQ(j["mood"], 0);
   EXPECT_EQ(j["spot"], json::array({0, 0}));
+}
+
+// Members come out in the order the record declares them (a base class's first, properties
+// where they were declared), maps with their keys sorted; reading takes any order, so texts
+// written before still read.
+TEST_F(JsonTest, WritesMembersInDeclarationOrderAndReadsThemInAnyOrder) {
+  EXPECT_EQ(Json::Serialize(Address{"Main", 5}), R"({"street":"Main","number":5})");
+  Dog dog;
+  dog.name = "Rex";
+  dog.barks = 3;
+  EXPECT_EQ(Json::Serialize(dog), R"({"name":"Rex","barks":3})");
+  Person person;
+  person.SetNickname("Al");
+  person.scores = {{"b", 2}, {"a", 1}};
+  person.byId = {{10, "ten"}, {2, "two"}};
+  const std::string text = Json::Serialize(person);
+  std::vector<std::size_t> places;
+  for (const char* key : {"\"name\"", "\"age\"", "\"height\"", "\"scores\"", "\"byId\"",
+                          "\"home\"", "\"big\"", "\"Nickname\""})
+    places.push_back(text.find(key));
+  EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << text;
+  EXPECT_NE(text.find(R"("scores":{"a":1,"b":2})"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("byId":{"10":"ten","2":"two"})"), std::string::npos) << text;
+
+  const Address back = Json::Deserialize<Address>(R"({"number":7,"street":"Side"})");
+  EXPECT_EQ(back.street, "Side");
+  EXPECT_EQ(back.number, 7);
+  EXPECT_EQ(Json::Deserialize<Person>(text).Nickname(), "Al");
 }
 
 TEST_F(JsonTest, RoundTripsNestedRecordsContainersOptionalsAndEnums) {

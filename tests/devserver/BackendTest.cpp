@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <utility>
 
 namespace Devserver {
 namespace {
@@ -93,6 +98,23 @@ TEST_F(DevBackendTest, AWrongCodeNamesANewChallengeAndTheRightOneSignsIn) {
   EXPECT_EQ(SignUp("install-2").at("email"), "parent@example.com");
 }
 
+TEST_F(DevBackendTest, NamingAnAddressWithoutItsCodeEntersNoOtherAccount) {
+  const json owner = SignUp("install-3");
+  ASSERT_EQ(
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(owner)).status,
+      200);
+  const json stranger = SignUp("install-4");
+  const Reply taken =
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(stranger));
+  EXPECT_EQ(taken.status, 400);
+  EXPECT_NE(taken.body.find("EmailAlreadyExistsParamError"), std::string::npos);
+  EXPECT_EQ(SignUp("install-4").at("email"), "") << "the stranger's install stays its own";
+  // The owner's own install may name its address again.
+  EXPECT_EQ(
+      Send("POST", "/auth/auto_sign_up", R"({"email":"owner@example.com"})", Tokens(owner)).status,
+      200);
+}
+
 TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
   const Reply reply = Send("GET", "/gate/too_long_time_response");
   EXPECT_EQ(reply.status, 200);
@@ -101,6 +123,43 @@ TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
   EXPECT_EQ(Send("GET", "/auth/v3/refreshTokens").delay.count(), 0) << "only that path waits";
   EXPECT_EQ(Send("HEAD", "/gate/too_long_time_response").delay.count(), 0)
       << "the probe is answered at once";
+}
+
+// A request still being handled (here: held in its log line, which the backend writes under its
+// lock) must not hold back the connection probe, or the app takes itself for offline, nor speech,
+// whose first recognition loads its model for seconds.
+TEST(DevBackendLock, TheProbeAndSpeechAreAnsweredWhileAnotherRequestIsBeingHandled) {
+  const std::pair<std::string, std::string> asked[] = {{"HEAD", "/bundles/anything"},
+                                                       {"POST", "/v1/speech:recognize"}};
+  for (const auto& [method, path] : asked) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool busy = false;
+    bool answered = false;
+    bool answeredWhileBusy = false;
+    Backend backend{{}, [&](std::string_view line) {
+                      if (!line.starts_with("POST /nowhere")) return;
+                      std::unique_lock lock(mutex);
+                      busy = true;
+                      changed.notify_all();
+                      answeredWhileBusy = changed.wait_for(lock, std::chrono::seconds(10),
+                                                           [&] { return answered; });
+                    }};
+    std::thread slow([&] { backend.Handle({"POST", "/nowhere", {}, {}, "{}"}); });
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return busy; });
+    }
+    const Reply reply = backend.Handle({method, path, {}, {}, "not json"});
+    {
+      std::lock_guard lock(mutex);
+      answered = true;
+    }
+    changed.notify_all();
+    slow.join();
+    EXPECT_NE(reply.status, 404) << method << " " << path;
+    EXPECT_TRUE(answeredWhileBusy) << method << " " << path;
+  }
 }
 
 }  // namespace

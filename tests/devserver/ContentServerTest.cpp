@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,12 +33,14 @@ class ContentServerTest : public ::testing::Test {
     std::ofstream(folder / "Server" / "Files" / "News" / "a.png", std::ios::binary) << "PNG";
   }
   void TearDown() override { fs::remove_all(folder); }
-  Reply Get(const std::string& path, std::map<std::string, std::string> query = {}) {
+  Reply Get(const std::string& path, std::map<std::string, std::string> query = {},
+            Fields headers = {}) {
     Exchange exchange;
     exchange.method = "GET";
     exchange.path = path;
     exchange.query = std::move(query);
     exchange.headers = {{"Host", "127.0.0.1:9"}};
+    exchange.headers.insert(exchange.headers.end(), headers.begin(), headers.end());
     std::optional<Reply> reply = server->Handle(exchange);
     return reply ? *reply : Reply{-1, {}, {}};
   }
@@ -72,12 +76,55 @@ TEST_F(ContentServerTest, FilesAreServedFromTheirFolderAndNothingOutsideIt) {
   const Reply file = Get("/files/News/a.png");
   EXPECT_EQ(file.status, 200);
   EXPECT_EQ(file.body, "PNG");
-  EXPECT_EQ(file.headers, (Fields{{"Content-Type", "image/png"}}));
+  EXPECT_EQ(file.headers, (Fields{{"Content-Type", "image/png"}, {"Accept-Ranges", "bytes"}}));
   for (const std::string path :
        {"/files/News/none.png", "/files/../News/news.json",
         "/files/News/%2e%2e/%2e%2e/News/news.json", "/videos/x.mp4", "/files/"})
     EXPECT_EQ(Get(path).status, 404) << path;
   EXPECT_EQ(Get("/other").status, -1);
+}
+
+// A video player seeks with byte ranges; the reply must be that part, said so, or a refusal.
+TEST_F(ContentServerTest, AVideoIsServedInTheByteRangeAsked) {
+  fs::create_directories(folder / "Server" / "Videos");
+  std::ofstream(folder / "Server" / "Videos" / "v.mp4", std::ios::binary) << "0123456789";
+  server = std::make_unique<ContentServer>(folder);
+  struct Case {
+    const char* range;
+    int status;
+    std::string body;
+    std::optional<std::string> contentRange;
+  };
+  const std::vector<Case> cases = {
+      {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+      {"bytes=7-", 206, "789", "bytes 7-9/10"},
+      {"bytes=-3", 206, "789", "bytes 7-9/10"},
+      {"bytes=-30", 206, "0123456789", "bytes 0-9/10"},
+      {"bytes=8-100", 206, "89", "bytes 8-9/10"},
+      {" bytes=0-0 ", 206, "0", "bytes 0-0/10"},
+      {"bytes=10-", 416, "", "bytes */10"},
+      {"bytes=-0", 416, "", "bytes */10"},
+      // Not one byte range: the whole file.
+      {"bytes=0-1,4-5", 200, "0123456789", std::nullopt},
+      {"bytes=5-2", 200, "0123456789", std::nullopt},
+      {"bytes=x-", 200, "0123456789", std::nullopt},
+      {"items=0-2", 200, "0123456789", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    const Reply reply = Get("/videos/v.mp4", {}, {{"Range", c.range}});
+    EXPECT_EQ(reply.status, c.status);
+    EXPECT_EQ(reply.body, c.body);
+    std::optional<std::string> contentRange;
+    bool acceptsRanges = false;
+    for (const auto& [name, value] : reply.headers) {
+      if (name == "Content-Range") contentRange = value;
+      if (name == "Accept-Ranges") acceptsRanges = value == "bytes";
+    }
+    EXPECT_EQ(contentRange, c.contentRange);
+    EXPECT_TRUE(acceptsRanges);
+  }
+  EXPECT_EQ(Get("/videos/v.mp4").body, "0123456789");
 }
 
 TEST_F(ContentServerTest, WithoutAFeedThePageIsEmpty) {

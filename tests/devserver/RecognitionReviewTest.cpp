@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -23,7 +25,7 @@ class RecognitionReviewTest : public ::testing::Test {
   Reply Send(std::string method, std::string path, std::map<std::string, std::string> query = {},
              std::string body = {},
              Fields headers = {{"x-brisola-service-api-token", "funvale-dev-review-token"}}) {
-    return backend.Handle({std::move(method), std::move(path), std::move(query), std::move(headers),
+    return target->Handle({std::move(method), std::move(path), std::move(query), std::move(headers),
                            std::move(body)});
   }
   // Uploads one outcome, as the signed-in account of `tokens` when given.
@@ -52,16 +54,24 @@ class RecognitionReviewTest : public ::testing::Test {
     return {{"x-brisola-access-token", tokens.at("access_token")},
             {"x-brisola-id-token", tokens.at("id_token")}};
   }
+  // The local date, as the review tool fills its date field.
   static std::string Today() {
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+    std::tm local{};
+    localtime_r(&now, &local);
     char day[16];
-    std::strftime(day, sizeof day, "%Y-%m-%d", &utc);
+    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
     return day;
+  }
+  std::int64_t UsersOn(const std::string& day) {
+    const Reply reply = Send("GET", "/operations/users", {{"date", day}});
+    EXPECT_EQ(reply.status, 200) << day;
+    return reply.status == 200 ? json::parse(reply.body)["users"].value("guest", 0) : -1;
   }
 
   Backend backend{{}, nullptr};
+  // Where requests go.
+  Backend* target = &backend;
 };
 
 TEST_F(RecognitionReviewTest, EveryReviewRequestNeedsTheServiceToken) {
@@ -94,6 +104,43 @@ TEST_F(RecognitionReviewTest, TheUsersOfADayWithTheirCountsUploadsNameTheirAccou
                   .empty());
   for (const char* bad : {"", "today", "2001-1-01", "2001-01-01'--"})
     EXPECT_EQ(Send("GET", "/operations/users", {{"date", bad}}).status, 400) << bad;
+}
+
+// The tool asks for the reviewer's local date; an outcome belongs to the local day it came on,
+// also when that is another day in UTC.
+TEST_F(RecognitionReviewTest, OutcomesAreFiledByTheLocalDayTheyCameOn) {
+  const char* old = std::getenv("TZ");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  struct Zone {
+    const char* tz;
+    const char* day;    // the local date of 2026-12-30 20:00 UTC there
+    const char* other;  // a neighbouring date, with nothing on it
+  };
+  for (const Zone& zone :
+       {Zone{"FVE-13", "2026-12-31", "2026-12-30"}, Zone{"FVW+10", "2026-12-30", "2026-12-31"},
+        Zone{"UTC0", "2026-12-30", "2026-12-29"}}) {
+    SCOPED_TRACE(zone.tz);
+    setenv("TZ", zone.tz, 1);
+    tzset();
+    Backend local{{}, nullptr};
+    target = &local;
+    local.Recognitions().SetClock([] { return std::int64_t{1798660800}; });
+    Upload(2);
+    EXPECT_EQ(UsersOn(zone.day), 1);
+    EXPECT_EQ(UsersOn(zone.other), 0);
+    const Reply ops = Send("GET", "/operations/ops", {{"user_id", "guest"}, {"date", zone.day}});
+    EXPECT_EQ(ops.status, 200);
+    EXPECT_EQ(json::parse(ops.body, nullptr, false)["operations"].size(), 1u);
+    target = &backend;
+  }
+  if (saved)
+    setenv("TZ", saved->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  // A day the calendar does not have holds nothing.
+  EXPECT_EQ(RecognitionResults::LocalDay("2026-02-30"), std::nullopt);
+  EXPECT_TRUE(RecognitionResults::LocalDay("2028-02-29"));
 }
 
 TEST_F(RecognitionReviewTest, OutcomesComeInPagesWithoutBodiesAndOneOutcomeWithThem) {

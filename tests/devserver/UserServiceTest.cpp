@@ -264,14 +264,16 @@ TEST(ServedSettings, TheDefaultPassesTheOnboardingAndTheOnboardingFileOffersTheQ
   const auto onboarding = nlohmann::json::parse(
       std::ifstream(content.parent_path() / "tests" / "app" / "onboarding-settings.json"));
   using Options = std::vector<std::string>;
-  // An unattended start reaches the menu.
-  EXPECT_EQ(Offered(defaults, "Onboarding"), Options{"Pass"});
+  // An unattended start reaches the menu: the tutorial style shows no questionnaire (and, unlike
+  // "Pass", asks for no pages, so the start logs no error).
+  EXPECT_EQ(Offered(defaults, "Onboarding"), Options{"Tutorial"});
   EXPECT_EQ(Offered(onboarding, "Onboarding"), Options{"std_{1;2;6}"});
   EXPECT_EQ(Offered(onboarding, "Tutorial"), Options{"enabled"});
   // Otherwise the same settings, so a visible run with the file differs only there.
   auto rest = onboarding;
   for (auto& entry : rest.at("testSettings")) {
-    if (entry.at("testSetName") == "Onboarding") entry["tests"][0]["testOptions"] = {"Pass"};
+    if (entry.at("testSetName") == "Onboarding")
+      entry["tests"][0]["testOptions"] = Offered(defaults, "Onboarding");
     if (entry.at("testSetName") == "Tutorial")
       entry["tests"][0]["testOptions"] = Offered(defaults, "Tutorial");
   }

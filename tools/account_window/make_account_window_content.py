@@ -10,7 +10,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 
 from make_shell_content import (ROOT, button, color, comp, confirm_view, image, label,  # noqa: E402
-                                rect, ref, stretch, ui, write)
+                                rect, ref, scaled, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 
 NS = "Velmoor.Rarerar.Account."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -21,8 +22,11 @@ TABS = [("Account", "Account_Tab_Account", False), ("Settings", "Account_Tab_Set
         ("News", "Account_Tab_News", True)]
 
 
-def localized(path):
-    return comp(LOCALIZED, _targetText=ref(path, TEXT))
+def localized(path, key=None):
+    fields = {"_targetText": ref(path, TEXT)}
+    if key:
+        fields["_key"] = key
+    return comp(LOCALIZED, **fields)
 
 
 def column(spacing=16):
@@ -45,7 +49,7 @@ def tab_list():
 
 def menu_item():
     colors = lambda bg, fg: {"Background": bg, "Title": fg, "Icon": fg}  # noqa: E731
-    write(f"Resources/{PREFABS}AccountMenuItem.prefab.json", {
+    write(f"Resources/{PREFABS}AccountMenuItem.prefab.json", scaled({
         "name": "AccountMenuItem", "layer": "UI", "rectTransform": rect((240, 80)),
         "components": [
             image(color(0.9, 0.9, 0.95)), {"type": "AdvancedButton"},
@@ -58,12 +62,12 @@ def menu_item():
         "children": [
             ui("Icon", rect((48, 48), (-84, 0)), [image(color(1, 1, 1), False)]),
             ui("Title", rect((160, 60), (24, 0)),
-               [label("", 26, color(0.25, 0.25, 0.35), "Left"), localized("Title")])]})
+               [label("", 26, color(0.25, 0.25, 0.35), "Left"), localized("Title")])]}))
 
 
 def account_view():
     root = ref("", NS + "ProfileWindowInformer")
-    write(f"Resources/{PREFABS}AccountView.prefab.json", {
+    write(f"Resources/{PREFABS}AccountView.prefab.json", scaled({
         "name": "AccountView", "layer": "UI", "rectTransform": stretch(),
         "components": [comp(
             NS + "ProfileWindowInformer",
@@ -81,19 +85,19 @@ def account_view():
                [image(color(1, 1, 1, 0.5))],
                [ui("Content", rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)), [column()])]),
             ui("Unscrollable", rect((-300, -200), (130, -10), (0, 0), (1, 1))),
-            button("Back", rect((90, 90), (60, -60), (0, 1), (0, 1)), color(0.55, 0.55, 0.6),
-                   text="<", text_size=40),
+            back_key(button("Back", rect((90, 90), (60, -60), (0, 1), (0, 1)),
+                            color(0.55, 0.55, 0.6), icon="Back")),
             ui("UserId", rect((300, 50), (-170, -50), (1, 1), (1, 1)),
                [comp(NS + "IdViewHierarchy", IdText=ref("UserId/Label", LOCALIZED),
                      Button=ref("UserId", "AdvancedButton")), image(color(0.92, 0.9, 0.82)),
                 {"type": "AdvancedButton"}],
-               [ui("Label", stretch(), [label("UserID: {0}", 22, color(0.2, 0.2, 0.3)),
-                                        localized("UserId/Label")])]),
+               [ui("Label", stretch(), [label("UserID", 22, color(0.2, 0.2, 0.3)),
+                                        localized("UserId/Label", "Account_UserId_Label")])]),
             button("Privacy", rect((200, 50), (-110, 40), (0.5, 0), (0.5, 0)),
                    color(0.85, 0.85, 0.9), text="Privacy", text_size=22),
             button("Terms", rect((200, 50), (110, 40), (0.5, 0), (0.5, 0)),
                    color(0.85, 0.85, 0.9), text="Terms", text_size=22),
-        ]})
+        ]}))
 
 
 def nested(document, name):
@@ -112,11 +116,15 @@ def nested(document, name):
     return document
 
 
-def widget(name, height, hierarchy, children):
-    write(f"Resources/{PREFABS}{name}.prefab.json", {
+def widget(name, height, hierarchy, children, written=()):
+    """A widget of the account window; `written` are views written already (and so already
+    made legible) that it holds as they are."""
+    document = scaled({
         "name": name, "layer": "UI", "rectTransform": rect((0, height), (0, 0), (0, 1), (1, 1),
                                                            (0.5, 1)),
         "components": [image(color(1, 1, 1)), hierarchy], "children": children})
+    document["children"] += list(written)
+    write(f"Resources/{PREFABS}{name}.prefab.json", document)
 
 
 def account_widgets():
@@ -126,7 +134,7 @@ def account_widgets():
     login["rectTransform"] = stretch()
     widget("AccountSignInCreateWidget", 700,
            comp(NS + "AccountLoginWidgetHierarchy",
-                LoginInformer=ref("Login", NS + "LoginAccountV3Informer")), [login])
+                LoginInformer=ref("Login", NS + "LoginAccountV3Informer")), [], [login])
     widget("AccountSignOutAndDeleteWidget", 260,
            comp(NS + "AccountSignOutAndDeleteWidgetHierarchy",
                 AccountText=ref("Account", TEXT), EmailText=ref("Email", TEXT),
@@ -286,7 +294,7 @@ def application_row():
     actions."""
     pictures = {"funvale": "Sprites/News/AppIcon", "openstore": "Sampler/Tile",
                 "launch": "Sampler/Circle", "update": "Sampler/Star"}
-    write(f"Resources/{PREFABS}AccountApplicationListItem.prefab.json", {
+    write(f"Resources/{PREFABS}AccountApplicationListItem.prefab.json", scaled({
         "name": "AccountApplicationListItem", "layer": "UI", "active": False,
         "rectTransform": rect((860, 120), (0, 0), (0, 1), (1, 1), (0.5, 1)),
         "components": [
@@ -302,7 +310,7 @@ def application_row():
                [label("", 28, color(0.2, 0.2, 0.3), "Left"), localized("Title")]),
             ui("Message", rect((560, 40), (-10, -24)),
                [label("", 22, color(0.3, 0.3, 0.35), "Left"), localized("Message")]),
-            ui("Action", rect((64, 64), (370, 0)), [image(color(1, 1, 1), False)])]})
+            ui("Action", rect((64, 64), (370, 0)), [image(color(1, 1, 1), False)])]}))
 
 
 if __name__ == "__main__":

@@ -5,10 +5,11 @@ stamp step, stroke limit and the mini-game weights, and the music volumes), its 
 the common bundle "alphabet-content" (the common configuration and every template it names:
 camera, view with back and reset buttons and the level strip, letter label, rope with its
 animator, background, crane, guess-the-letter and guess-the-syllables, help hand, the sounds and
-the materials) and one level bundle per letter, "alphabet-<letter>-loc-english", holding the
-letter's level, its voice lines (spoken by espeak-ng here, so the app needs no speech
-synthesiser), its objects as skeleton stand-ins drawn by code and, for most letters, the tracing
-template whose strokes are straight segments. Writes only its own files, the same bytes on every
+the materials) and two bundles per letter: the header "alphabet-<letter>-loc-english" holding the
+letter's level, which comes with the game, and its content "alphabet-level-<letter>-content-loc-
+english", fetched when the letter is opened: its voice lines (spoken by espeak-ng here, so the app
+needs no speech synthesiser), its objects as skeleton stand-ins drawn by code and, for most
+letters, the tracing template whose strokes are straight segments. Writes only its own files, the same bytes on every
 run. Run from the repository root; the output is committed, so a build needs no Python."""
 
 import math
@@ -18,10 +19,15 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (ROOT, button, call, color, comp, image, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
+                                ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from pictures import picture_asset  # noqa: E402  (the shared picture library)
+from pictures import PICTURES as LIBRARY  # noqa: E402
+import art  # noqa: E402
 
 NS = "Velmoor.App.Alphabet."
 BUNDLE = "alphabet-content"
@@ -125,11 +131,36 @@ def node(name, position=(0.0, 0.0, 0.0), components=(), children=(), scale=None,
 
 
 def sprite(name, size, colour, position=(0.0, 0.0, 0.0), order=0, shape="Panel", layer=None,
-           active=True):
-    return node(name, position, [comp("Platform.SpriteRenderer",
-                                      sprite={"asset": "Sampler/" + shape}, drawMode="Sliced",
+           active=True, picture=None):
+    """A drawn shape of `size` in `colour`; with `picture` (a name of tools/art/pictures.py) that
+    picture instead, square within `size` and untinted unless `colour` is not white."""
+    asset = {"asset": "Sampler/" + shape}
+    if picture is not None:
+        asset = picture_asset(picture)
+        side = min(size)
+        size = (side, side)
+    return node(name, position, [comp("Platform.SpriteRenderer", sprite=asset, drawMode="Sliced",
                                       size={"x": size[0], "y": size[1]}, color=colour,
                                       sortingOrder=order)], layer=layer, active=active)
+
+
+def picture_sprite(name, picture, side, position=(0.0, 0.0, 0.0), order=0, layer=None,
+                   active=True, flip=False):
+    """A library picture, side units wide, in its own colours; `flip` mirrors it (the emoji
+    look left)."""
+    value = sprite(name, (side, side), "#FFFFFF", position, order, layer=layer, active=active,
+                   picture=picture)
+    if flip:
+        value["components"][0]["fields"]["flipX"] = True
+    return value
+
+
+def pointing_hand(order, side=1.1, z=0.0, name="Finger", layer=None):
+    """A hint hand, side units wide, whose fingertip is a tenth of its width above its parent's
+    origin (the emoji's fingertip lies 0.09 of its width left of its middle, at its top)."""
+    return picture_sprite(name, "PointingHand", side,
+                          (round(0.094 * side, 3), round(-0.353 * side, 3), z), order,
+                          layer=layer)
 
 
 def text(name, value, size, position=(0.0, 0.0, 0.0), colour="#FFFFFF", order=10):
@@ -152,8 +183,16 @@ def common_reference(name):
     return {"_path": common_path(name), "_bundleName": BUNDLE}
 
 
-def level_bundle(letter):
+def header_bundle(letter):
+    """The letter's header: its level asset alone, which comes with the game (the state lists the
+    levels of the headers on the device when it starts)."""
     return "alphabet-%s-loc-%s" % (letter.lower(), LANGUAGE.lower())
+
+
+def level_bundle(letter):
+    """The letter's content (voices, objects, tracing template): the header's dependency, fetched
+    when the letter is opened."""
+    return "alphabet-level-%s-content-loc-%s" % (letter.lower(), LANGUAGE.lower())
 
 
 def level_folder(letter):
@@ -191,22 +230,24 @@ def descriptor():
             "_id": 3, "_analyticName": "Alphabet", "_bundleBaseName": "alphabet",
             "_serverSaveName": "Alphabet", "_saveFileName": "alphabet.json",
             "_contentBundleName": BUNDLE,
-            # The letters come with the wagon: the state builds its level list from the levels
-            # of the bundles on the device when it starts.
-            "_additionalContentBundleNames": [level_bundle(letter) for letter, _, _ in LETTERS],
+            # The letters' headers come with the wagon: the state builds its level list from
+            # the levels of the bundles on the device when it starts; a letter's content waits
+            # for the letter.
+            "_additionalContentBundleNames": [header_bundle(letter) for letter, _, _ in LETTERS],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonAlphabet.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2D9CDB",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Alphabet"},
+                           "BackgroundColor": "#2D9CDB",
                            "BookmarkItems": [{"Text": "Al"}]},
             "_alphabetGeneralConfig": {
                 # The descriptor is a built-in resource, so its material is one too.
                 "_lineMaterial": {"asset": "Alphabet/StrokeMaterial"},
                 "_meshPointStep": 0.15,
                 "_maxLinesCountPerLayer": 1000,
-                # Tracing wherever the letter has a template (the crane builds the others);
-                # the object mini-games half and half.
+                # Tracing and the crane half and half (a letter without a tracing template
+                # always gets the crane); the object mini-games half and half.
                 "_startMinigameWeights": [{"Minigame": DRAW_LETTER, "Weight": 1.0},
-                                          {"Minigame": CRANE, "Weight": 0.0}],
+                                          {"Minigame": CRANE, "Weight": 1.0}],
                 "_objectMinigameWeights": [{"Minigame": GUESS_FIRST_LETTER, "Weight": 1.0},
                                            {"Minigame": GUESS_SYLLABLE, "Weight": 1.0}]},
             "_localizedMusicVolumes": {"_defaultVolume": 0.6,
@@ -267,6 +308,9 @@ def trace_sound(name):
 MATERIALS = [
     ("Stroke", "Stencil/Stroke", {"_Color": [1, 1, 1, 1], "_StencilMask": 0}),
     ("Mask", "Stencil/Fill", {"_StencilMask": 255}),
+    # A crane slice's letter shows only over its slice's mask, which its clear quad then undoes.
+    ("LetterSlice", "Stencil/Stroke", {"_Color": [1, 1, 1, 1], "_StencilMask": 255}),
+    ("MaskClear", "Stencil/Fill", {"_StencilMask": 0}),
     ("Shape", "Sprites/Default", {"_Color": [0.85, 0.85, 0.9, 1]}),
     ("Contour", "Sprites/Default", {"_Color": [0.55, 0.55, 0.62, 1]}),
     ("Silhouette", "Sprites/Silhouette", {"_Color": [1, 1, 1, 1], "_SilhouetteLerp": 0,
@@ -293,16 +337,60 @@ def camera():
         comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")]))
 
 
+BINDING = "UIBinding.Components."
+ITEM_CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
+COMPLETED, NOT_LOADED = 1, 2  # ItemState.Completed, LoadedState.NotLoaded
+
+
+def bound(binding, prop, context, **fields):
+    """A binding component showing the property `prop` of the context at `context`."""
+    return comp(BINDING + binding, _propId={"Name": prop}, _contextComponent=context, **fields)
+
+
+def strip_item(path):
+    """One level of the strip: its letter on a tile that a tap selects, a frame while it is the
+    level shown, a star once it is completed and a dimmed tile while its bundle is not here."""
+    context = ref(path, ITEM_CONTEXT)
+    return ui("Item", rect((150, 150)), [
+        comp(ITEM_CONTEXT), image(color(0.98, 0.96, 0.88)), comp("Platform.Button")], [
+        ui("Frame", rect((170, 170)), [image(color(0.18, 0.5, 0.93), raycast=False),
+                                       bound("VisibilityBoolBinding", "IsCentered", context)]),
+        ui("Tile", rect((150, 150)), [image(color(0.98, 0.96, 0.88), raycast=False)]),
+        ui("Letter", stretch(), [label("", 100, color(0.18, 0.5, 0.93)),
+                                 bound("RichTextCanvasBinding", "Name", context)]),
+        ui("Star", rect((56, 56), (55, 55)), [
+            comp("Platform.Image", m_Sprite={"asset": "Sampler/Star"}, m_Color=color(0.95, 0.76, 0.2),
+                 m_RaycastTarget=False),
+            bound("VisibilityIntBinding", "State", context,
+                  _compareValues={"_checkType": "Equal", "_values": [COMPLETED]})]),
+        ui("NotLoaded", stretch(), [image(color(1, 1, 1, 0.6), raycast=False),
+                                    bound("VisibilityIntBinding", "IsLoading", context,
+                                          _compareValues={"_checkType": "Equal",
+                                                          "_values": [NOT_LOADED]})]),
+    ], active=False)
+
+
 def view():
     informer = NS + "AlphabetViewInformer"
-    # The level strip along the bottom edge: its items are the game's levels (NavigationPanel).
+    # The level strip along the bottom edge: one item view per level of the game, bound to the
+    # strip's items (NavigationPanel); a tap on one selects its level.
+    panel = ref("LevelStrip", "Velmoor.App.NavigationPanel")
     strip = ui("LevelStrip", rect((0, 200), (0, 110), (0, 0), (1, 0)),
-               [image(color(1, 1, 1, 0.35), raycast=False), comp("Velmoor.App.NavigationPanel")])
+               [image(color(1, 1, 1, 0.35), raycast=False), comp("Velmoor.App.NavigationPanel")], [
+        ui("Items", stretch(), [
+            comp("Platform.HorizontalLayoutGroup", m_Spacing=40, m_ChildAlignment="MiddleCenter",
+                 m_ChildControlWidth=False, m_ChildControlHeight=False,
+                 m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
+            comp("UIBinding.Lists.ListBinding", _propId={"Name": "Items"}, _contextComponent=panel,
+                 _elementTemplate=ref("LevelStrip/Items/Item")),
+            comp("UIBinding.Lists.ListBindingButtonCallback",
+                 _onClick=[{"target": panel, "method": "OnItemClicked", "dynamic": True}])],
+           [strip_item("LevelStrip/Items/Item")])])
     overlay = ui("Loading", stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0,
                                              m_BlocksRaycasts=False),
                                         image(color(0.1, 0.1, 0.2, 0.8), raycast=False)],
                  active=False)
-    write_common("UI/AlphabetView.prefab", ui("AlphabetView", stretch(), [
+    write_common("UI/AlphabetView.prefab", back_key(ui("AlphabetView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp(informer,
              _navigationPanel=ref("LevelStrip", "Velmoor.App.NavigationPanel"),
@@ -316,12 +404,12 @@ def view():
         ui("MouseCatcher", stretch(), [image(color(1, 1, 1, 0.0)), comp("Platform.EventTrigger")]),
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         button("ResetButton", rect((220, 220), (-170, -170), (1, 1)), color(0.3, 0.7, 0.4),
-               text="R", text_size=110),
+               icon="Replay"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 def letter_show():
@@ -339,7 +427,7 @@ def background():
     write_common("Prefabs/Background.prefab", node("Background", (0, 0, 5), [], [
         sprite("Sky", (40, 14), "#CDEBFF", (0, 1.5, 0), order=-100),
         sprite("Grass", (40, 4), "#8FD18F", (0, -4.2, 0), order=-99),
-        sprite("Sun", (2.2, 2.2), "#F2C94C", (6.5, 3.6, 0), order=-98, shape="Circle"),
+        sprite("Sun", (2.4, 2.4), "#FFFFFF", (6.5, 3.6, 0), order=-98, picture="SunFace"),
     ]))
 
 
@@ -404,6 +492,18 @@ def rope():
     ]))
 
 
+# The crane's carriage on its track ("Horizontal" 0 to 1) and its hook ("Vertical" 0 to 1): the
+# outline's x is reached at the level flow's correct position, 0.59.
+CRANE_LOADING_X = -5.5
+CRANE_OVER_OUTLINE = 0.59
+OUTLINE_X = 1.2
+CRANE_FAR_X = CRANE_LOADING_X + (OUTLINE_X - CRANE_LOADING_X) / CRANE_OVER_OUTLINE
+HOOK_UP_Y = -0.4
+HOOK_DROP = 4.0
+MAGNET_BELOW_HOOK = -2.2
+CABLE_UP = -(HOOK_UP_Y + MAGNET_BELOW_HOOK)  # from the carriage to the magnet, hook up
+
+
 def crane():
     """The crane over the scene: its carriage runs along the track, the hook goes down and up
     ("Horizontal" and "Vertical" drive the clips' curves through the animator's parameters); its
@@ -422,6 +522,18 @@ def crane():
             clip_doc("MoveToStart", 0.6,
                      events=[{"time": 0.6, "function": "CommandLoadingFinished"}]),
             clip_doc("Swinging", 1.0, wrap="Loop"),
+            # Posed by the parameters: the carriage from the loading place to the track's far
+            # end (over the outline at CRANE_OVER_OUTLINE), the hook from up to fully down with
+            # the cable reaching it.
+            clip_doc("Track", 1.0, [curve("Carriage", "Transform", "m_LocalPosition.x",
+                                          [(0, CRANE_LOADING_X), (1, CRANE_FAR_X)])]),
+            clip_doc("Hook", 1.0, [
+                curve("Carriage/Hook", "Transform", "m_LocalPosition.y",
+                      [(0, HOOK_UP_Y), (1, HOOK_UP_Y - HOOK_DROP)]),
+                curve("Carriage/Cable", "Transform", "m_LocalPosition.y",
+                      [(0, -CABLE_UP / 2), (1, -(CABLE_UP + HOOK_DROP) / 2)]),
+                curve("Carriage/Cable", "Transform", "m_LocalScale.y",
+                      [(0, CABLE_UP), (1, CABLE_UP + HOOK_DROP)])]),
         ],
         "layers": [{"name": "Base Layer", "defaultState": "Loading", "states": [
             {"name": "Loading", "motion": "Loading",
@@ -434,7 +546,10 @@ def crane():
             {"name": "Swinging", "motion": "Swinging",
              "transitions": [{"to": "Loading", "conditions": [
                  {"mode": "If", "parameter": "StartLoading"}]}]},
-        ]}]}
+        ]}, {"name": "Track", "defaultWeight": 1, "states": [
+            {"name": "Track", "motion": "Track", "timeParameter": "Horizontal"}]},
+            {"name": "Hook", "defaultWeight": 1, "states": [
+                {"name": "Hook", "motion": "Hook", "timeParameter": "Vertical"}]}]}
     write("Bundles/%s/%sAnimations/Crane.controller" % (BUNDLE, COMMON), controller)
     letter_controller = {
         "name": "CraneLetter", "parameters": [{"name": "Action", "type": "Trigger"}],
@@ -457,11 +572,12 @@ def crane():
              _maskMeshRenderer=ref(PART + "/Mask", "Platform.MeshRenderer"),
              _clearMaskMeshRender=ref(PART + "/Clear", "Platform.MeshRenderer"))], [
         node("Letter", (0, 0, 0), [comp(TEXT, m_text="", m_fontSize=30, m_textAlignment="Center",
-                                        m_fontColor="#EB5757", sortingOrder=100)]),
+                                        m_fontColor="#EB5757", sortingOrder=100,
+                                        materials=[common_asset("Materials/LetterSlice.mat")])]),
         node("Mask", (0, 0, 0), [comp("Platform.MeshFilter"), comp(
             "Platform.MeshRenderer", materials=[common_asset("Materials/Mask.mat")])]),
         node("Clear", (0, 0, 0), [comp("Platform.MeshFilter"), comp(
-            "Platform.MeshRenderer", materials=[common_asset("Materials/Mask.mat")])]),
+            "Platform.MeshRenderer", materials=[common_asset("Materials/MaskClear.mat")])]),
     ])
     write_common("Prefabs/Crane.prefab", node("Crane", (0, 0, 0), [
         comp(informer,
@@ -478,21 +594,27 @@ def crane():
              _craneDownAudioSource=ref("Carriage/Hook", "Platform.AudioSource")),
         comp("Platform.Animator", controller=common_asset("Animations/Crane.controller"))], [
         sprite("Track", (16, 0.35), "#5D6D7E", (0, 3.6, 0), order=50),
-        node("Carriage", (-5.5, 3.6, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                              clip=clip("CraneUp"))], [
+        node("Carriage", (CRANE_LOADING_X, 3.6, 0), [comp("Platform.AudioSource",
+                                                         playOnAwake=False,
+                                                         clip=clip("CraneUp"))], [
             sprite("Body", (1.2, 0.7), "#F2994A", order=51),
-            node("Hook", (0, -0.4, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                             clip=clip("CraneDown"))], [
-                sprite("Cable", (0.06, 2.0), "#333333", (0, -1.0, 0), order=51),
-                node("Magnet", (0, -2.2, 0), [comp("Platform.AudioSource", playOnAwake=False,
-                                                   loop=True, clip=clip("CraneMagnet"))],
+            # One unit tall, stretched by the hook's clip from the carriage down to the magnet.
+            node("Cable", (0, -CABLE_UP / 2, 0), [comp(
+                "Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
+                size={"x": 0.06, "y": 1.0}, color="#333333", sortingOrder=50)],
+                scale=(1.0, CABLE_UP)),
+            node("Hook", (0, HOOK_UP_Y, 0), [comp("Platform.AudioSource", playOnAwake=False,
+                                                  clip=clip("CraneDown"))], [
+                node("Magnet", (0, MAGNET_BELOW_HOOK, 0), [
+                    comp("Platform.AudioSource", playOnAwake=False, loop=True,
+                         clip=clip("CraneMagnet"))],
                      [sprite("Plate", (0.9, 0.3), "#828282", order=52)]),
             ]),
         ]),
-        node("Outline", (1.2, -1.0, 0), [comp(TEXT, m_text="", m_fontSize=30,
+        node("Outline", (OUTLINE_X, -1.0, 0), [comp(TEXT, m_text="", m_fontSize=30,
                                               m_textAlignment="Center", m_fontColor="#D0D7E0",
                                               sortingOrder=90)]),
-        node("OutlineBottom", (1.2, -3.3, 0)),
+        node("OutlineBottom", (OUTLINE_X, -3.3, 0)),
         node("LetterRoot", (0, 0, 0), [comp("Platform.Animator", controller=common_asset(
             "Animations/CraneLetter.controller"))], [part]),
         node("Win", (1.2, 0.5, 0), [], [
@@ -508,14 +630,16 @@ def crane():
 
 
 def leaf_png(rgb, width=96, height=72):
-    """A leaf: an ellipse of the colour with a lighter midrib."""
-    light = tuple(min(255, c + 70) for c in rgb)
+    """A leaf: an ellipse of the colour with a darker rim and no midrib, which would run through
+    the letters written across its middle."""
+    dark = tuple(max(0, c - 45) for c in rgb)
 
     def pixel(x, y):
         dx, dy = (x + 0.5 - width / 2) / (width / 2 - 2), (y + 0.5 - height / 2) / (height / 2 - 2)
-        if dx * dx + dy * dy > 1:
+        d = dx * dx + dy * dy
+        if d > 1:
             return (0, 0, 0, 0)
-        return light + (255,) if abs(y + 0.5 - height / 2) < 2 and abs(dx) < 0.8 else rgb + (255,)
+        return dark + (255,) if d > 0.86 else rgb + (255,)
     return png(width, height, pixel)
 
 
@@ -687,44 +811,14 @@ def common_config():
 
 # ---- the level bundles --------------------------------------------------------------------------
 
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+# The letters' objects as pictures of the shared library; drawn 2.6 units wide (about 190
+# pixels).
+OBJECT_PICTURES = {"apple": "Apple", "ball": "Ball", "bear": "Bear", "cat": "CatFace",
+                   "car": "Car", "cup": "Cup"}
 
 
-def box(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-# Each picture as (colour, test) layers painted in order on a 96-pixel square, y down.
-PICTURES = {
-    "apple": [((220, 50, 50), circle(48, 56, 34)), ((110, 70, 40), box(45, 8, 51, 26)),
-              ((60, 170, 70), circle(62, 16, 9))],
-    "ball": [((47, 128, 237), circle(48, 48, 40)), ((255, 255, 255), box(8, 40, 88, 56)),
-             ((242, 201, 76), circle(48, 48, 10))],
-    "bear": [((140, 90, 50), circle(24, 22, 12)), ((140, 90, 50), circle(72, 22, 12)),
-             ((160, 105, 60), circle(48, 54, 36)), ((230, 200, 160), circle(48, 66, 14)),
-             ((30, 30, 30), circle(36, 46, 4)), ((30, 30, 30), circle(60, 46, 4))],
-    "cat": [((240, 160, 60), circle(48, 56, 34)), ((240, 160, 60), box(18, 14, 34, 36)),
-            ((240, 160, 60), box(62, 14, 78, 36)), ((40, 40, 40), circle(36, 50, 4)),
-            ((40, 40, 40), circle(60, 50, 4))],
-    "car": [((235, 87, 87), box(8, 40, 88, 70)), ((235, 87, 87), box(26, 20, 70, 44)),
-            ((180, 220, 255), box(32, 26, 64, 40)), ((40, 40, 40), circle(26, 74, 11)),
-            ((40, 40, 40), circle(70, 74, 11))],
-    "cup": [((111, 207, 151), box(20, 24, 66, 80)), ((111, 207, 151), circle(72, 50, 14)),
-            ((255, 255, 255), circle(72, 50, 7)), ((255, 255, 255), box(24, 28, 62, 34))],
-}
-
-
-def picture_png(name, size=96):
-    layers = PICTURES[name]
-
-    def pixel(x, y):
-        found = (0, 0, 0, 0)
-        for rgb, inside in layers:
-            if inside(x + 0.5, y + 0.5):
-                found = rgb + (255,)
-        return found
-    return png(size, size, pixel)
+def picture_png(name, size=192):
+    return art.emoji(LIBRARY[OBJECT_PICTURES[name]], size)
 
 
 def object_skeleton(letter, picture):
@@ -860,6 +954,7 @@ def level(index, letter, objects, layers):
     bundle = level_bundle(letter)
     folder = "Bundles/%s/%s" % (bundle, level_folder(letter))
     write(folder.replace(level_folder(letter), "") + ".bundle.json", {})
+    write("Bundles/%s/.bundle.json" % header_bundle(letter), {"dependencies": [bundle]})
     lines = {"Hello": "Hello! Let's learn the letter %s." % letter,
              "Letter": "This is the letter %s." % letter,
              "Final": "Well done! Now find the pictures."}
@@ -892,7 +987,8 @@ def level(index, letter, objects, layers):
         "_drawingReference": drawing_template(letter, layers) if layers else
                              {"_path": "", "_bundleName": ""},
     }
-    write(folder + "%sLevel.asset.json" % letter, {"type": NS + "AlphabetLevel", "fields": fields})
+    write("Bundles/%s/%s%sLevel.asset.json" % (header_bundle(letter), level_folder(letter), letter),
+          {"type": NS + "AlphabetLevel", "fields": fields})
 
 
 def main():

@@ -24,6 +24,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from pictures import picture_asset  # noqa: E402
+from make_shell_content import picture_image  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, write_bytes,  # noqa: E402
                                    write_speech)
@@ -116,10 +120,13 @@ class Kit:
     asset = staticmethod(asset)
     reference = staticmethod(reference)
     node, sprite, v3 = staticmethod(node), staticmethod(sprite), staticmethod(v3)
+    picture_asset = staticmethod(picture_asset)
+    picture_image = staticmethod(picture_image)
     ui, rect, stretch, comp = staticmethod(ui), staticmethod(rect), staticmethod(stretch), \
         staticmethod(comp)
     image, label, button, call, ref, color = staticmethod(image), staticmethod(label), \
         staticmethod(button), staticmethod(call), staticmethod(ref), staticmethod(color)
+    back_key = staticmethod(back_key)
 
 
 
@@ -163,7 +170,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonRockband.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#9B51E0",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Rockband"},
+                           "BackgroundColor": "#9B51E0",
                            "BookmarkItems": [{"Text": "Ro"}]},
             "_config": reference(CONFIG_PATH),
             "_localizationTemplateBundleName": BASE + "-content-loc-$",
@@ -372,8 +380,8 @@ def map_view():
         comp(NS + "RoundDragCamera", isAllowXAxisDrag=True, isAllowYAxisDrag=False,
              intertiaFalloff=0.02)], "children": []}
     back = button("BackButton", rect((150, 150), (110, -110), (0, 1)), color(0.95, 0.4, 0.35),
-                  on_click=call(ref("", view_type), "OnBackButtonClicked"), text="<",
-                  text_size=70)
+                  on_click=call(ref("", view_type), "OnBackButtonClicked"), icon="Back")
+    back_key(back)
     sky = ui("Sky", stretch(), [image(color(0.55, 0.8, 0.98), raycast=False)])
     write_in(BUNDLE, MAP_PATH, ui("RockbandLevelSelectView", stretch(), [
         comp(view_type, _helpHand=ref("Hand", "Platform.Transform"),

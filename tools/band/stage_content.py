@@ -198,26 +198,40 @@ def curtains_path(location):
     return location.folder() + "Curtains.prefab"
 
 
+# Each instrument's picture and its tint (the bass is a guitar of its own colour), and the face
+# of who plays it.
+INSTRUMENT_PICTURES = {"Drums": ("Drum", "#FFFFFF"), "Guitar": ("Guitar", "#FFFFFF"),
+                       "Bass": ("Guitar", "#9FE0A8"), "Voice": ("Microphone", "#FFFFFF"),
+                       "Keys": ("Piano", "#FFFFFF"), "Sax": ("Saxophone", "#FFFFFF"),
+                       "Violin": ("Violin", "#FFFFFF")}
+MUSICIAN_FACES = {"Drummer": "Boy", "Guitarist": "Girl", "Bassist": "Child", "Singer": "Singer",
+                  "Keyboardist": "Girl", "Saxophonist": "Boy", "Violinist": "Child"}
+
+
 def musician(kit, location, name, instrument, colour):
-    """A stand-in musician: its body (the sprite that takes taps and tints), a head, the
-    instrument's name and the UI icon the melody panel copies (kept switched off on stage)."""
+    """A stand-in musician: its body (its instrument's picture, the sprite that takes taps and
+    tints), a face above it and the UI icon the melody panel copies (kept switched off on
+    stage), framed in the instrument's colour."""
     sorted_colour = kit.color(*hex_rgb(colour))
-    icon = kit.ui("Icon", kit.rect((140, 140)), [kit.image(sorted_colour, raycast=False)], [
-        kit.ui("Name", kit.stretch(), [kit.label(instrument, 30)])], active=False)
-    # The body takes the stage's tint (a sprite musician's colour is the tint); the outfit in the
-    # instrument's colour stays bright.
-    body = [kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
-                     drawMode="Sliced", size={"x": 1.4, "y": 2.2}, color="#FFFFFF", sortingOrder=100),
+    picture, tint = INSTRUMENT_PICTURES[instrument]
+    face = kit.picture_image(picture, kit.color(*hex_rgb(tint)))
+    # Big enough to see on a phone: the melody's steps show a copy of it, one beside the other.
+    icon = kit.ui("Icon", kit.rect((230, 230)), [kit.image(sorted_colour, raycast=False)], [
+        kit.ui("Picture", kit.rect(anchor_min=(0.1, 0.1), anchor_max=(0.9, 0.9)), [face])],
+        active=False)
+    # The body takes the stage's tint (a sprite musician's colour is the tint).
+    body = [kit.comp("Platform.SpriteRenderer", sprite=kit.picture_asset(picture),
+                     drawMode="Sliced", size={"x": 1.8, "y": 1.8}, color=tint, sortingOrder=100),
             kit.comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 3.2},
                      offset={"x": 0.0, "y": 0.4}),
             kit.comp("Platform.Animator", controller=kit.asset(
                 location.folder() + "Animations/Musician.controller", location.bundle)),
             kit.comp(kit.NS + "MusicianInformer", _instrument=instrument,
-                     _avatarSprite={"asset": "Sampler/Circle"},
+                     _avatarSprite=kit.picture_asset(MUSICIAN_FACES[name]),
                      _instrumentIcon=kit.ref("Icon", "Platform.Image"))]
     return kit.node(name, (0, 0, 0), body, [
-        kit.sprite("Head", (1.0, 1.0), "#FFE0B2", (0, 1.6, 0), order=101, shape="Circle"),
-        kit.sprite("Outfit", (1.1, 1.4), colour, (0, -0.1, 0), order=102),
+        kit.sprite("Head", (1.2, 1.2), "#FFFFFF", (0, 1.55, 0), order=101,
+                   picture=MUSICIAN_FACES[name]),
         icon,
     ])
 
@@ -292,18 +306,19 @@ PANEL_PATH = "Rockband/UI/"
 
 def instrument_icon(kit):
     """One step of the melody panel: its card, and the back shown while the step is hidden."""
-    return kit.ui("InstrumentIcon", kit.rect((160, 160)), [
+    return kit.ui("InstrumentIcon", kit.rect((260, 260)), [
         kit.image(kit.color(1, 1, 1, 0.95), raycast=False),
         kit.comp(kit.NS + "RockbandInstrumentIcon", _faceObjects=[],
                  _backfaceObjects=[kit.ref("Back")])], [
         kit.ui("Back", kit.stretch(), [kit.image(kit.color(0.35, 0.35, 0.45), raycast=False)], [
-            kit.ui("Mark", kit.stretch(), [kit.label("?", 80)])], active=False),
+            kit.ui("Mark", kit.stretch(), [kit.label("?", 130)])], active=False),
     ])
 
 
-def mark(kit, name, text, rgb):
-    return kit.ui(name, kit.rect((70, 70), (50, 50)), [kit.image(kit.color(*rgb), raycast=False)], [
-        kit.ui("Label", kit.stretch(), [kit.label(text, 50)])])
+def mark(kit, name, picture):
+    """A step's mark: a picture of the shared library (a check or a cross)."""
+    return kit.ui(name, kit.rect((70, 70), (50, 50)), [], [
+        kit.ui("Label", kit.stretch(), [kit.picture_image(picture)])])
 
 
 def screen(kit):
@@ -357,9 +372,9 @@ def screen(kit):
     ], active=False)
     continue_button = kit.button(
         "ContinueButton", kit.rect((260, 140), (-180, 120), (1, 0)), kit.color(0.3, 0.75, 0.35),
-        on_click=kit.call(context, "OnContinueButtonClicked"), text=">", text_size=90)
+        on_click=kit.call(context, "OnContinueButtonClicked"), icon="Next")
     continue_button["active"] = False
-    return kit.ui("RockbandView", kit.stretch(), [
+    return kit.back_key(kit.ui("RockbandView", kit.stretch(), [
         kit.comp(view_type,
                  _awardPrefab=asset(PANEL_PATH + "Award.prefab"),
                  _backgroundBlock=kit.ref("PauseBlock"),
@@ -376,11 +391,11 @@ def screen(kit):
         kit.ui("PauseBlock", kit.stretch(), [kit.image(kit.color(0, 0, 0, 0.5))], active=False),
         kit.button("BackButton", kit.rect((160, 160), (-110, -110), (1, 1)),
                    kit.color(0.92, 0.34, 0.34), on_click=kit.call(context, "OnBackButtonClicked"),
-                   text="<", text_size=90),
+                   icon="Back"),
         kit.button("PauseButton", kit.rect((160, 160), (-290, -110), (1, 1)),
                    kit.color(0.4, 0.5, 0.9), on_click=kit.call(context, "OnPauseButtonClicked"),
-                   text="||", text_size=70),
-    ])
+                   icon="Pause"),
+    ]), "BackButton")
 
 
 def level_popup_controller():
@@ -401,10 +416,11 @@ def content_documents(kit, locations):
         PANEL_PATH + "InstrumentIcon.prefab": instrument_icon(kit),
         PANEL_PATH + "Connector.prefab": kit.ui("Connector", kit.rect((40, 16)), [
             kit.image(kit.color(0.95, 0.95, 0.95), raycast=False)]),
-        PANEL_PATH + "CorrectMark.prefab": mark(kit, "CorrectMark", "+", (0.2, 0.7, 0.3)),
-        PANEL_PATH + "ErrorMark.prefab": mark(kit, "ErrorMark", "x", (0.85, 0.2, 0.2)),
+        PANEL_PATH + "CorrectMark.prefab": mark(kit, "CorrectMark", "CheckMark"),
+        PANEL_PATH + "ErrorMark.prefab": mark(kit, "ErrorMark", "CrossMark"),
         PANEL_PATH + "Award.prefab": kit.ui("Award", kit.rect((90, 90)), [
             kit.image(kit.color(1.0, 0.85, 0.2), raycast=False)], [
-            kit.ui("Note", kit.stretch(), [kit.label("*", 70, kit.color(0.5, 0.3, 0))])]),
+            kit.ui("Note", kit.rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+                   [kit.picture_image("Note")])]),
         PANEL_PATH + "LevelPopup.controller": controller_file(level_popup_controller()),
     }

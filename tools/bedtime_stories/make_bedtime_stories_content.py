@@ -14,14 +14,16 @@ so a build needs no Python."""
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, BUTTON_FACE_PRESSED, button, color, comp,  # noqa
+                                icon_child, image, label, rect, ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 from make_alphabet_content import (node, sprite, v3, wav_bytes, write_bytes,  # noqa: E402
                                    write_speech)
 
@@ -78,36 +80,35 @@ def write_story_bytes(number, name, data):
 
 # ---- pictures and sounds ------------------------------------------------------------------------
 
-def png(width, height, pixel):
-    """A PNG of pixel(x, y) -> (r, g, b, a), rows top first."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def icon_png(rgb, moon):
-    """A story's menu picture: a night sky of the story's colour with a moon or a star."""
-    size = 64
-
-    def pixel(x, y):
-        u, v = (x + 0.5) / size, (y + 0.5) / size
-        if moon and (u - 0.62) ** 2 + (v - 0.35) ** 2 < 0.03 and (u - 0.7) ** 2 + (v - 0.3) ** 2 > 0.02:
-            return (250, 240, 190, 255)
-        if not moon and abs(u - 0.5) + abs(v - 0.4) < 0.14:
-            return (250, 240, 190, 255)
-        shade = 1.0 - 0.4 * v
-        return (int(rgb[0] * shade), int(rgb[1] * shade), int(rgb[2] * shade), 255)
-    return png(size, size, pixel)
+def icon_png(rgb, moon, hero, size=192):
+    """A story's menu picture: a night sky of the story's colour with a moon or a star over its
+    hero."""
+    drawing = art.Drawing(size, size)
+    drawing.vertical_shade((0, 0, size, size), tuple(min(255, int(c * 1.2)) for c in rgb),
+                           tuple(int(c * 0.6) for c in rgb), radius=size * 0.08)
+    sky = art.emoji_image(PICTURES["CrescentMoon" if moon else "GlowingStar"], size)
+    drawing.paste(sky, (size * 0.58, size * 0.06, size * 0.94, size * 0.42))
+    drawing.paste(art.emoji_image(PICTURES[hero], size), (size * 0.12, size * 0.3, size * 0.78,
+                                                          size * 0.96))
+    return drawing.png("bedtime story card (%s)" % hero)
 
 
-def white_png():
-    return png(8, 8, lambda x, y: (255, 255, 255, 255))
+# What a story's pages are about: its hero (the page character, tinted by the remembered
+# choices) and, per page picture, the things around it: (picture, side, x from the page's centre,
+# y) in world units.
+HEROES = {1: "Owl", 2: "Canoe", 3: "Fox"}
+SCENERY = {
+    "Tree": [("Tree", 5.5, -3.5, -0.2), ("CrescentMoon", 1.6, 5.0, 2.6)],
+    "Moon": [("Moon", 4.2, 3.5, 1.4), ("Star", 0.7, -4.5, 2.8), ("Star", 0.5, -1.5, 3.3)],
+    "Sea": [("Wave", 2.4, -4.5, -2.6), ("Wave", 2.4, 4.5, -2.6), ("Whale", 2.2, 5.0, -1.0)],
+    "Nest": [("Nest", 3.0, 0.0, -2.2), ("Tree", 5.0, -5.0, -0.4), ("CrescentMoon", 1.6, 5.0, 2.6)],
+    "Lake": [("Wave", 2.0, -4.0, -2.7), ("Wave", 2.0, 4.0, -2.7), ("PineTree", 3.0, -6.0, -0.6)],
+    "Frog": [("Frog", 1.8, -2.3, -1.2), ("Wave", 1.6, 3.0, -2.7)],
+    "Duck": [("Duck", 1.8, 2.3, -1.2), ("Wave", 1.6, -3.0, -2.7)],
+    "Stars": [("GlowingStar", 1.0, -4.0, 2.5), ("Star", 0.7, 1.0, 3.2), ("Star", 0.6, 4.5, 2.2),
+              ("CrescentMoon", 2.0, 5.5, 3.0)],
+}
+HERO_PIXELS = 192
 
 
 def hum(seconds, frequency, rate=8000, volume=0.12):
@@ -176,7 +177,8 @@ SKIN_COLOURS = {"default": "#FFFFFF", "a": "#FFE082", "b": "#80DEEA", "aa": "#FF
 def character_skeleton(number):
     """The page characters' skeleton stand-in: one body slot, a skin per remembered choice that
     tints the body, and a slow "Idle" bob."""
-    write_story_bytes(number, "Pictures/White.png", white_png())
+    write_story_bytes(number, "Pictures/Hero.png",
+                      art.emoji(PICTURES[HEROES[number]], HERO_PIXELS))
     skins = []
     for skin, _ in SKINS:
         skins.append({"name": skin, "attachments": {"body": {"body": {
@@ -185,20 +187,26 @@ def character_skeleton(number):
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
         "skins": skins,
-        "atlas": [{"texture": "White.png"}],
+        "atlas": [{"texture": "Hero.png"}],
         "animations": [{"name": "Idle", "duration": 2.0, "bones": {"body": {"translate": [
             {"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 0.2},
             {"time": 2.0, "x": 0, "y": 0}]}}}]})
 
 
-def picture(number, name, sky, ground, x_range, particles=False, order=0):
+def picture(number, name, sky, ground, x_range, particles=False, order=0, kind=None):
     """A page picture's template: the sky and the ground over the part of the page it covers,
-    and the character, a skeleton whose skin follows the remembered choices."""
+    the things the page tells of (kept within that part) and the character, a skeleton whose
+    skin follows the remembered choices."""
     left, right = x_range
     width, centre = right - left, (left + right) / 2
+    # Half a page (a fork's side) takes its scenery at half the spread.
+    spread = width / (2 * HALF_WIDTH)
+    scenery = [sprite("Scenery%d" % i, (side, side), "#FFFFFF",
+                      (centre + x * spread, y, 0.15), order=order + 2, picture=thing)
+               for i, (thing, side, x, y) in enumerate(SCENERY.get(kind, []))]
     children = [
         sprite("Sky", (width, 2 * ORTHO), sky, (centre, 0, 0.2), order=order),
-        sprite("Ground", (width, 3.0), ground, (centre, -3.5, 0.1), order=order + 1),
+        sprite("Ground", (width, 3.0), ground, (centre, -3.5, 0.1), order=order + 1)] + scenery + [
         node("Character", (centre, -0.8, 0), [
             comp("Platform.MeshFilter"),
             comp("Platform.MeshRenderer", sortingOrder=order + 3),
@@ -227,9 +235,10 @@ def picture(number, name, sky, ground, x_range, particles=False, order=0):
     return node(name, (0, 0, 0), [], children)
 
 
-def write_picture(number, prefab, name, sky, ground, x_range, particles=False, order=0):
+def write_picture(number, prefab, name, sky, ground, x_range, particles=False, order=0,
+                  kind=None):
     write_story(number, "Pictures/%s.prefab" % prefab,
-                picture(number, name, sky, ground, x_range, particles, order))
+                picture(number, name, sky, ground, x_range, particles, order, kind))
     return story_asset(number, "Pictures/%s.prefab" % prefab)
 
 
@@ -258,10 +267,11 @@ def story(spec):
         if page.get("fork"):
             left, right = page["left"], page["right"]
             fields["Background"] = write_picture(number, page["name"] + "Left", left[2],
-                                                 left[5][1], left[5][2], (-HALF_WIDTH, 0.0))
+                                                 left[5][1], left[5][2], (-HALF_WIDTH, 0.0),
+                                                 kind=left[5][0])
             fields["Foreground"] = write_picture(number, page["name"] + "Right", right[2],
                                                  right[5][1], right[5][2], (0.0, HALF_WIDTH),
-                                                 order=10)
+                                                 order=10, kind=right[5][0])
             fields["BackgroundSound"] = {"Clip": story_asset(number, "Sounds/ForkBackground.wav"),
                                          "Volume": 1.0, "Delay": 0.0}
             for side, option in (("Left", left), ("Right", right)):
@@ -277,7 +287,7 @@ def story(spec):
             kind, sky, ground = page["picture"]
             fields["Background"] = write_picture(number, page["name"], page["text"] or kind, sky,
                                                  ground, (-HALF_WIDTH, HALF_WIDTH),
-                                                 page.get("particles", False))
+                                                 page.get("particles", False), kind=kind)
             if page.get("next"):
                 fields["NextPage"] = page_asset(number, page["next"])
             document = {"type": NS + "StoryPageConfig", "fields": fields}
@@ -298,7 +308,7 @@ def header(spec, coming_soon=False):
     folder = ROOT_FOLDER + "Levels/"
     icon = folder + "Story%dIcon.png" % number
     write_bytes("Bundles/%s/%s" % (header_bundle(number), icon),
-                icon_png(spec["rgb"], spec["moon"]))
+                icon_png(spec["rgb"], spec["moon"], HEROES[number]))
     fields = {
         "_id": number, "_displayName": spec["name"], "_analyticsName": spec["analytics"],
         "_index": number, "_isNew": False, "_isComingSoon": coming_soon,
@@ -327,7 +337,8 @@ def descriptor(story_count):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(story_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBedtimeStories.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#828282",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/BedtimeStories"},
+                           "BackgroundColor": "#828282",
                            "BookmarkItems": [{"Text": "Be"}]},
             "_timeToChangePageAfterChoose": 2.0,
         }})
@@ -414,8 +425,8 @@ def menu_view():
                      m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                      m_ChildForceExpandHeight=False),
                 comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")])])])
-    write_game("Prefabs/UI/Views/BedtimeStoriesMenuView.prefab", ui("BedtimeStoriesMenuView",
-                                                                    stretch(), [
+    write_game("Prefabs/UI/Views/BedtimeStoriesMenuView.prefab", back_key(ui(
+        "BedtimeStoriesMenuView", stretch(), [
         image(color(0.08, 0.1, 0.25)),
         comp(NS + "BedtimeStoriesMenuView",
              _itemsContainer=ref(content, "Platform.Transform"),
@@ -425,17 +436,17 @@ def menu_view():
         ui("Title", rect((2400, 220), (0, -200), (0.5, 1)), [label("Bedtime stories", 130)]),
         carousel,
         button("CloseButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="X", text_size=120),
+               icon="Close"),
         ui("Templates", rect((0, 0)), [], [item], active=True),
-    ]))
+    ]), "CloseButton"))
 
 
 def story_view():
     informer = NS + "BedtimeStoriesViewInformer"
     clear = color(1, 1, 1, 0.01)
 
-    def big(name, rect_values, fill, text, size=110):
-        return button(name, rect_values, fill, text=text, text_size=size)
+    def big(name, rect_values, fill, icon):
+        return button(name, rect_values, fill, icon=icon)
     normal = ui("Normal", stretch(), [], [
         button("LeftButton", rect(anchor_min=(0, 0), anchor_max=(0.5, 1)), clear),
         button("RightButton", rect(anchor_min=(0.5, 0), anchor_max=(1, 1)), clear),
@@ -443,31 +454,34 @@ def story_view():
         button("Unpause", stretch(), color(0, 0, 0, 0.3)),
         button("PauseButton", rect((240, 240), (-170, -170), (1, 1)), color(0.3, 0.45, 0.85),
                children=[
-            ui("PauseFace", stretch(), [label("II", 110)]),
-            ui("PlayFace", stretch(), [label(">", 120)], active=False)]),
-        big("PrevButton", rect((240, 240), (170, 170), (0, 0)), color(0.3, 0.45, 0.85), "<"),
-        big("NextButton", rect((240, 240), (-170, 170), (1, 0)), color(0.3, 0.45, 0.85), ">"),
+            icon_child("Pause", node="PauseFace"),
+            icon_child("Play", node="PlayFace", active=False)]),
+        big("PrevButton", rect((240, 240), (170, 170), (0, 0)), color(0.3, 0.45, 0.85), "Previous"),
+        big("NextButton", rect((240, 240), (-170, 170), (1, 0)), color(0.3, 0.45, 0.85), "Forward"),
     ])
     end = ui("End", stretch(), [image(color(0, 0, 0, 0.55), raycast=True)], [
         ui("TheEnd", rect((2000, 260), (0, 300)), [label("The end", 180)]),
         ui("StoryName2", rect((2000, 160), (0, 80)), [label("", 90)]),
-        big("ReplayButton", rect((520, 240), (-320, -300)), color(0.3, 0.7, 0.4), "Again", 90),
-        big("LeaveButton", rect((520, 240), (320, -300)), color(0.92, 0.34, 0.34), "Menu", 90),
+        big("ReplayButton", rect((520, 240), (-320, -300)), color(0.3, 0.7, 0.4), "Replay"),
+        big("LeaveButton", rect((520, 240), (320, -300)), color(0.92, 0.34, 0.34), "Home"),
     ], active=False)
     restart = ui("Restart", stretch(), [image(color(0, 0, 0, 0.55), raycast=True)], [
-        big("ContinueButton", rect((520, 240), (-320, 0)), color(0.3, 0.7, 0.4), "Go on", 90),
-        big("RestartButton", rect((520, 240), (320, 0)), color(0.3, 0.45, 0.85), "Again", 90),
+        big("ContinueButton", rect((520, 240), (-320, 0)), color(0.3, 0.7, 0.4), "Play"),
+        big("RestartButton", rect((520, 240), (320, 0)), color(0.3, 0.45, 0.85), "Replay"),
     ], active=False)
     home = button("HomeButton", rect((240, 240), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                  text="H", text_size=110)
+                  icon="Home")
+    # The back key goes home as the button does (twice); at the end it is the Menu button.
+    back_key(home)
+    back_key(end, "LeaveButton")
     button_ref = lambda path: ref(path, "AdvancedButton")  # noqa: E731
     write_game("Prefabs/UI/Views/BedtimeStoriesStoryView.prefab", ui("BedtimeStoriesStoryView",
                                                                      stretch(), [
         comp(informer,
              _homeButton=button_ref("HomeButton"),
              _homeButtonImage=ref("HomeButton", "Platform.Image"),
-             _normalHomeSprite={"asset": "Sampler/Panel"},
-             _pressedHomeSprite={"asset": "Sampler/Circle"},
+             _normalHomeSprite={"asset": BUTTON_FACE},
+             _pressedHomeSprite={"asset": BUTTON_FACE_PRESSED},
              _leftButton=button_ref("Normal/LeftButton"),
              _rightButton=button_ref("Normal/RightButton"),
              _prevButton=button_ref("Normal/PrevButton"),

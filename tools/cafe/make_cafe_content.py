@@ -24,13 +24,17 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect,  # noqa: E402
-                                ref, stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image,  # noqa: E402
+                                label, picture_image, rect, ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, wav_bytes,  # noqa: E402
                                    write_bytes, write_speech)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from art import emoji  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 
 NS = "Velmoor.Cafe."
 BASE = "cafe"
@@ -111,6 +115,16 @@ INGREDIENTS = [
 ]
 for _meal in MEALS:
     next(i for i in INGREDIENTS if i.name == _meal.base).values[_meal.asset] = "*"
+# What the conveyor and the guests' bubbles show of an ingredient, and the menu of a meal:
+# pictures of the shared library.
+INGREDIENT_PICTURES = {"Oats": "Grain", "Flour": "Bowl", "Broth": "Broth", "Noodles": "Noodles",
+                       "Potato": "Potato", "Dough": "Baguette", "Carrot": "Carrot",
+                       "Apple": "Apple", "Milk": "Milk", "Tomato": "Tomato", "Candy": "Candy",
+                       "Butter": "Butter", "Cheese": "Cheese", "Banana": "Banana",
+                       "Chili": "Chili"}
+MEAL_PICTURES = {"Porridge": "Bowl", "Pancakes": "Pancakes", "Soup": "Soup", "Pasta": "Spaghetti",
+                 "Stew": "Curry", "Pizza": "Pizza"}
+MEAL_ICON_SIZE = 128
 
 # Where things go inside the bundle.
 CONFIG_PATH = FOLDER + "Configs/CafeConfig.asset"
@@ -216,6 +230,7 @@ class Kit:
     effect = staticmethod(effect)
     tone, wav_bytes = staticmethod(tone), staticmethod(wav_bytes)
     node, sprite, v3 = staticmethod(node), staticmethod(sprite), staticmethod(v3)
+    icon_node = staticmethod(icon_node)
     ui, rect, stretch, comp = staticmethod(ui), staticmethod(rect), staticmethod(stretch), \
         staticmethod(comp)
     image, label, button, call, ref, color = staticmethod(image), staticmethod(label), \
@@ -237,7 +252,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCafe.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Cafe"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Ca"}]},
             "Config": reference(CONFIG_PATH)}})
 
@@ -319,11 +335,12 @@ def ingredients():
             comp(NS + "FoodItemOnConveyor",
                  _shadow=ref("Shadow", "Platform.SpriteRenderer"), _baseMark=ref("BaseMark"))], [
             sprite("Shadow", (1.0, 0.3), "#00000040", (0.05, -0.5, 0), order=10, shape="Circle"),
-            sprite("Image", (1.0, 1.0), ingredient.colour, order=20, shape=ingredient.shape),
+            sprite("Image", (1.1, 1.1), "#FFFFFF", order=20,
+                   picture=INGREDIENT_PICTURES[name]),
             node("BaseMark", (0.45, 0.45, 0), [], [
                 sprite("Star", (0.4, 0.4), "#FFD700", order=30, shape="Circle")], active=False)]))
-        write_in(bubble_path(name), sprite(name + "Bubble", (1.4, 1.4), ingredient.colour,
-                                           order=40, shape=ingredient.shape))
+        write_in(bubble_path(name), sprite(name + "Bubble", (1.4, 1.4), "#FFFFFF", order=40,
+                                           picture=INGREDIENT_PICTURES[name]))
         tips = [spoken(FOLDER + "Ingredients/Tips/", "%s_%d" % (name, index), line)
                 for index, line in enumerate(ingredient.tips)]
         write_in(ingredient_path(name), {"type": NS + "CookingIngredient", "fields": {
@@ -356,24 +373,6 @@ def blob_png(colour, size=48):
         light = max(0.0, 0.35 - 0.25 * ((dx + 0.4) ** 2 + (dy + 0.4) ** 2))
         return (min(255, int(r + (255 - r) * light)), min(255, int(g + (255 - g) * light)),
                 min(255, int(b + (255 - b) * light)), 255)
-    return png(size, size, pixel)
-
-
-def icon_png(colour, soup, size=96):
-    """The menu's picture of a meal: a white plate (a bowl for soup) with the meal on it."""
-    r, g, b = rgb(colour)
-
-    def pixel(x, y):
-        dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
-        plate = dx * dx + (dy * 1.6) ** 2 <= 0.95 if not soup else dx * dx + dy * dy <= 0.9
-        food = (dx * dx + ((dy + 0.08) * 2.2) ** 2 <= 0.4 if not soup
-                else dx * dx + ((dy + 0.2) * 2.6) ** 2 <= 0.55)
-        if food:
-            return (r, g, b, 255)
-        if plate:
-            return (250, 250, 248, 255) if abs(dx * dx + (dy * 1.6) ** 2 - 0.8) > 0.08 or soup \
-                else (215, 215, 220, 255)
-        return (0, 0, 0, 0)
     return png(size, size, pixel)
 
 
@@ -443,7 +442,7 @@ def meals():
             write_in(spoonful, blob_png(tint(meal.colour, quality)))
             sets.append({"SpoonFillTextureReference": reference(spoonful),
                          "FillingReference": reference(path)})
-        write_in(folder + "Icon.png", icon_png(meal.colour, meal.style == SOUP))
+        write_in(folder + "Icon.png", emoji(PICTURES[MEAL_PICTURES[meal.asset]], MEAL_ICON_SIZE))
         right = [n for flag, n in cutlery_names.items() if meal.cutlery & flag]
         base = meal.base.lower()
 
@@ -487,18 +486,19 @@ def screen():
     root = ref("", view_type)
     mentor = ui("MentorPanel", rect((300, 300), (-1120, 200), (0, 0)), [], [
         ui("Mentor", rect((220, 220), (0, 0)), [
-            image(color(0.96, 0.6, 0.3), raycast=False),
-            comp("Velmoor.App.BubbleMentorController", _autoHide=True)], [
-            ui("Face", rect((120, 60), (0, 20)), [label("^_^", 48, color(0.3, 0.15, 0.1))])]),
+            picture_image("Cook"),
+            comp("Velmoor.App.BubbleMentorController", _autoHide=True)]),
         ui("TipBubble", rect((240, 200), (260, 110)), [image(color(1, 1, 1), raycast=False)], [
             ui("TipContainer", rect((160, 160), (0, 0)))])])
     exit_button = button("ExitButton", rect((130, 130), (100, -100), (0, 1)),
                          color(0.92, 0.35, 0.3), on_click=call(root, "OnCloseButtonClicked"),
-                         text="x", text_size=64)
+                         icon="Close")
     back_button = button("BackButton", rect((130, 130), (100, -100), (0, 1)),
                          color(0.35, 0.6, 0.95), on_click=call(root, "OnBackButtonPressed"),
-                         text="<", text_size=64)
+                         icon="Back")
     back_button["active"] = False
+    back_key(exit_button)
+    back_key(back_button)
     write_in(SCREEN_PATH, ui("CafeView", stretch(), [
         comp(view_type, _mentor=ref("MentorPanel/Mentor", "Velmoor.App.BubbleMentorController"),
              _exitButton=ref("ExitButton"), _backButton=ref("BackButton"), _mentorShowSpeed=0.5,

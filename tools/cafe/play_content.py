@@ -13,8 +13,14 @@ second run writes the same bytes."""
 
 import json
 import math
+import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import characters  # noqa: E402
+from pictures import picture_asset  # noqa: E402
 
 NS = "Velmoor.Cafe."
 FOLDER = "Cafe/"
@@ -179,20 +185,14 @@ def guest_fields(kit, name):
 
 # ---- the guests ----------------------------------------------------------------------------------
 
-# The skeletons' one atlas page: a row of filled ellipses, one per colour, each a region.
-PALETTE = [("white", (250, 250, 245)), ("black", (40, 40, 48)), ("pink", (246, 170, 180)),
-           ("brown", (139, 94, 60)), ("orange", (242, 153, 74)), ("red", (214, 69, 65))]
-CELL = 32
-PALETTE_PATH = FOLDER + "Skeletons/CafePalette.png"
+# The colours the guests' parts are drawn in (tools/art/characters.py draws each part into the
+# guest's own atlas page, "Skeletons/<Name>.png").
+PALETTE = {"white": (250, 250, 245), "black": (40, 40, 48), "pink": (246, 170, 180),
+           "brown": (139, 94, 60), "orange": (242, 153, 74), "red": (214, 69, 65)}
 
 
-def palette_png():
-    def pixel(x, y):
-        colour = PALETTE[x // CELL][1]
-        dx = (x % CELL + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        dy = (y + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        return colour + (255,) if dx * dx + dy * dy <= 1.0 else (0, 0, 0, 0)
-    return png(CELL * len(PALETTE), CELL, pixel)
+def atlas_path(name):
+    return FOLDER + "Skeletons/%s.png" % name
 
 
 def part(name, bone, region, width, height, x=0.0, y=0.0):
@@ -220,25 +220,30 @@ def merged(*timelines):
     return bones
 
 
-def guest_skeleton(body, accent):
-    """A round guest: body, head with two ears, eyes and a mouth bone that opens, arms that wave
-    and clap."""
-    count = len(PALETTE)
-    regions = {n: [i / count, 0.0, (i + 1) / count, 1.0] for i, (n, _) in enumerate(PALETTE)}
+def guest_parts(body, accent):
+    """A round guest's drawn parts: body, head with two ears (their inside in the accent), eyes,
+    a mouth that opens, arms. Returns (parts, PartsAtlas)."""
+    parts = [part("body", "body", body, 2.0, 2.2),
+             part("armLeft", "armLeft", body, 0.5, 1.1, -0.1, -0.3),
+             part("armRight", "armRight", body, 0.5, 1.1, 0.1, -0.3),
+             part("earLeft", "head", body, 0.45, 0.9, -0.5, 0.85),
+             part("earRight", "head", body, 0.45, 0.9, 0.5, 0.85),
+             part("head", "head", body, 1.8, 1.5),
+             part("eyeLeft", "head", "black", 0.25, 0.3, -0.35, 0.15),
+             part("eyeRight", "head", "black", 0.25, 0.3, 0.35, 0.15),
+             part("mouth", "mouth", "red", 0.5, 0.25)]
+    return characters.drawn_slots(parts, PALETTE, inner=PALETTE[accent])
+
+
+def guest_skeleton(name, body, accent):
+    """A round guest whose mouth bone opens and whose arms wave and clap, drawn on its own atlas
+    page."""
+    parts, atlas = guest_parts(body, accent)
     bones = [{"name": "root"}, {"name": "body", "parent": "root"},
              {"name": "head", "parent": "body", "y": 1.6},
              {"name": "mouth", "parent": "head", "y": -0.35},
              {"name": "armLeft", "parent": "body", "x": -0.9, "y": 0.4},
              {"name": "armRight", "parent": "body", "x": 0.9, "y": 0.4}]
-    parts = [part("body", "body", body, 2.0, 2.2),
-             part("armLeft", "armLeft", body, 0.5, 1.1, -0.1, -0.3),
-             part("armRight", "armRight", body, 0.5, 1.1, 0.1, -0.3),
-             part("earLeft", "head", accent, 0.45, 0.9, -0.5, 0.85),
-             part("earRight", "head", accent, 0.45, 0.9, 0.5, 0.85),
-             part("head", "head", body, 1.8, 1.5),
-             part("eyeLeft", "head", "black", 0.25, 0.3, -0.35, 0.15),
-             part("eyeRight", "head", "black", 0.25, 0.3, 0.35, 0.15),
-             part("mouth", "mouth", "red", 0.5, 0.25)]
     slots, attachments = [], {}
     for slot, attachment in parts:
         slots.append(slot)
@@ -280,7 +285,8 @@ def guest_skeleton(body, accent):
     ]
     return {"bones": bones, "slots": slots,
             "skins": [{"name": "default", "attachments": attachments}],
-            "atlas": [{"texture": "CafePalette.png", "regions": regions}],
+            "atlas": [{"texture": os.path.basename(atlas_path(name)),
+                       "regions": atlas.regions()}],
             "animations": animations}
 
 
@@ -289,11 +295,44 @@ GUEST_VOICE_EVENTS = {"Hello": (0.2, "Hello"), "GoodAppetit": (0.1, "GoodAppetit
                       "ThankYou": (0.1, "ThankYou"), "Yummy": (0.1, "Cool")}
 
 
+# The dirt around the mouth by the float "dirty" (the feeding view sets it by bites over its
+# most): (state, lowest dirty, highest, the smudge's scale; 0 hides it).
+DIRT_STEPS = [("Clean", -1.0, 0.1, 0.0), ("Dirt1", 0.1, 0.3, 0.55), ("Dirt2", 0.3, 0.5, 0.7),
+              ("Dirt3", 0.5, 0.7, 0.85), ("Dirt4", 0.7, 0.9, 1.0), ("Dirt5", 0.9, 2.0, 1.15)]
+
+
+def dirt_layer():
+    """A second layer shows the dirt: a state per band of "dirty", each holding the smudge's
+    scale (and hiding it when clean); any state moves to the band the value is in."""
+    def clip(state, scale):
+        keys = [[0.0, 1.0 if scale > 0 else 0.0], [0.5, 1.0 if scale > 0 else 0.0]]
+        curves = [{"path": "Dirt", "type": "GameObject", "property": "m_IsActive",
+                   "keys": keys}]
+        # The size goes on the smudge: the bone follower on "Dirt" sets its own scale each frame.
+        if scale > 0:
+            curves += [{"path": "Dirt/Smudge", "type": "Transform",
+                        "property": "m_LocalScale." + axis,
+                        "keys": [[0.0, scale], [0.5, scale]]} for axis in ("x", "y")]
+        return {"name": state, "length": 0.5, "wrapMode": "Loop", "curves": curves,
+                "events": []}
+    clips = [clip(state, scale) for state, _low, _high, scale in DIRT_STEPS]
+    layer = {"name": "Dirt", "defaultWeight": 1.0, "defaultState": "Clean",
+             "states": [{"name": state, "motion": state, "transitions": []}
+                        for state, _low, _high, _scale in DIRT_STEPS],
+             "anyStateTransitions": [
+                 {"to": state, "duration": 0.0, "canTransitionToSelf": False,
+                  "conditions": [{"mode": "Greater", "parameter": "dirty", "threshold": low},
+                                 {"mode": "Less", "parameter": "dirty", "threshold": high}]}
+                 for state, low, high, _scale in DIRT_STEPS]}
+    return clips, layer
+
+
 def guest_controller(name):
     """A trigger per animation, the state playing it once and going back to "Idle"; the mouth
     stays open while the bool "IsMouthOpen" holds; "Boring" reads the integer "Action"; the float
-    "dirty" is the dirt on the mouth."""
-    lengths = {a["name"]: a["duration"] for a in guest_skeleton("white", "pink")["animations"]}
+    "dirty" is the dirt on the mouth, shown by a layer of its own."""
+    lengths = {a["name"]: a["duration"]
+               for a in guest_skeleton(name, "white", "pink")["animations"]}
 
     def clip(state, wrap="Once"):
         events = []
@@ -317,6 +356,7 @@ def guest_controller(name):
             states.append({"name": trigger, "motion": trigger, "transitions": [back("Away")]})
         else:
             states.append({"name": trigger, "motion": trigger, "transitions": [back()]})
+    dirt_clips, dirt = dirt_layer()
     return {
         "name": "Guest" + name,
         "parameters": ([{"name": t, "type": "Trigger"} for t in GUEST_TRIGGERS] +
@@ -325,12 +365,12 @@ def guest_controller(name):
                         {"name": "dirty", "type": "Float"}]),
         "clips": ([clip("Idle", "Loop"), clip("MouthOpen", "ClampForever"),
                    clip("GoAway", "ClampForever")] +
-                  [clip(t) for t in GUEST_TRIGGERS if t != "GoAway"]),
+                  [clip(t) for t in GUEST_TRIGGERS if t != "GoAway"] + dirt_clips),
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
                     "anyStateTransitions": [
                         {"to": t, "duration": 0.05, "canTransitionToSelf": True,
                          "conditions": [{"mode": "If", "parameter": t}]}
-                        for t in GUEST_TRIGGERS]}]}
+                        for t in GUEST_TRIGGERS]}, dirt]}
 
 
 def guest_path(name):
@@ -340,7 +380,9 @@ def guest_path(name):
 def guest(kit, name):
     """A guest's animator template: the skeleton stand-in with its animator and the triggers
     handler on one object (so that the clips' events reach it), the mouth collider its first 2D
-    collider, and a tap area that tells the cooking view (bound there by the view)."""
+    collider, and the dirt around the mouth (a smudge on the mouth bone, its size set by the
+    animator's dirt layer). The cooking view's own tap area over the guest's place tells it of
+    taps."""
     # Where it stands in the cooking view (the feeding view places it at its own spot).
     return kit.node(name, GUEST_AT, [
         kit.comp("Platform.MeshRenderer", sortingOrder=ORDER_GUEST),
@@ -351,6 +393,14 @@ def guest(kit, name):
         kit.comp(NS + "CafeCharacterAnimationTriggersHandler")], [
         kit.node("Mouth", (0, 1.25, 0), [kit.comp("Platform.CircleCollider2D", radius=0.8,
                                                    isTrigger=True)]),
+        kit.node("Dirt", (0, 1.25, -0.05), [
+            kit.comp("Platform.BoneFollower",
+                     skeletonRenderer=kit.ref("", "Platform.SkeletonAnimator"),
+                     boneName="mouth", followXYPosition=True)], [
+            kit.node("Smudge", (0, 0, 0), [
+                kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
+                         drawMode="Sliced", size={"x": 1.1, "y": 0.55}, color="#6D4C41C0",
+                         sortingOrder=ORDER_GUEST + 1)])], active=False),
     ])
 
 
@@ -483,17 +533,17 @@ def belt(kit):
 
 def pot(kit):
     return kit.node("Pot", POT, [
-        kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                 size={"x": 2.6, "y": 1.9}, color="#90A4AE", sortingOrder=ORDER_POT_BODY),
+        kit.comp("Platform.SpriteRenderer", sprite=picture_asset("Pot"), drawMode="Sliced",
+                 size={"x": 2.8, "y": 2.8}, color="#FFFFFF", sortingOrder=ORDER_POT_BODY),
         kit.comp("Platform.CircleCollider2D", radius=1.2, isTrigger=True),
         animator(kit, "Pot")], [
-        kit.sprite("Rim", (2.8, 0.35), "#607D8B", (0, 0.85, 0), order=ORDER_POT + 1),
         kit.node("PotButton", (0, -1.3, 0), [
             kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
                      drawMode="Sliced", size={"x": 0.9, "y": 0.9}, color="#43A047",
                      sortingOrder=ORDER_POT + 5),
             kit.comp("Platform.CircleCollider2D", radius=0.5),
-            clickable(kit, kit.ref("", NS + "CookingMiniGameCafeInformer"), "CommandCook")],
+            clickable(kit, kit.ref("", NS + "CookingMiniGameCafeInformer"), "CommandCook")], [
+            kit.icon_node("Check", 0.6, (0, 0, -0.01), order=ORDER_POT + 6)],
             active=False),
     ])
 
@@ -510,11 +560,11 @@ def healthfulness_scale(kit):
         kit.node("HappyTarget", (0, 2.9, 0)), kit.node("SadTarget", (0, -2.9, 0))])
 
 
-def spice(kit, name, x, colour):
+def spice(kit, name, x):
     """A shaker beside the pot: it works over the pot (its working area is the pot's circle)."""
     return kit.node(name, (x, -1.0, 0), [
-        kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
-                 size={"x": 0.6, "y": 1.1}, color=colour, sortingOrder=ORDER_POT + 3),
+        kit.comp("Platform.SpriteRenderer", sprite=picture_asset(name), drawMode="Sliced",
+                 size={"x": 1.3, "y": 1.3}, color="#FFFFFF", sortingOrder=ORDER_POT + 3),
         kit.comp("Platform.BoxCollider2D", size={"x": 0.7, "y": 1.2}),
         animator(kit, "Spice"),
         kit.comp(NS + "CafeSpice", _dragPoint=kit.ref(name + "/Center"),
@@ -546,7 +596,8 @@ def stand(kit, index, x):
         kit.node("Meal", (0, 0.1, 0)),
         kit.node("Icon", (0, 0.1, 0), [kit.comp("Platform.SpriteRenderer", drawMode="Simple",
                                                  sortingOrder=ORDER_POT + 1)], scale=(1.2, 1.2)),
-        kit.sprite("Lock", (0.6, 0.7), "#616161", (0.6, -0.4, 0), order=ORDER_POT + 2),
+        kit.icon_node("Lock", 0.6, (0.6, -0.4, 0), order=ORDER_POT + 2, tint="#616161",
+                      node="Lock"),
     ])
 
 
@@ -611,10 +662,14 @@ def cooking_view(kit):
         _welcomeSpeech=lines(kit, "_welcomeSpeech")[0],
         **{field: lines(kit, field) for field in MENTOR_LINES if field != "_welcomeSpeech"})
     menu = kit.node("Menu", (0, 0, 0), [], [stand(kit, i, x) for i, x in enumerate(MENU_X)])
-    return kit.node("CookingView", (0, 0, 0), [informer], backgrounds + [
+    # The guest is cloned in at its own place: a tap there is the guest's.
+    guest_tap = kit.node("GuestTap", (GUEST_AT[0], GUEST_AT[1] + 0.6, 0.5), [
+        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 3.4}, isTrigger=True),
+        clickable(kit, view, "OnCharachterClicked")])
+    return kit.node("CookingView", (0, 0, 0), [informer], backgrounds + [guest_tap,
         kit.sprite("Counter", (20, 3.5), "#A1887F", (0, -3.3, 0), order=ORDER_BACK + 1),
-        menu, healthfulness_scale(kit), pot(kit), spice(kit, "Oil", -3.0, "#FBC02D"),
-        spice(kit, "Salt", 1.4, "#ECEFF1")] + belt(kit) + [
+        menu, healthfulness_scale(kit), pot(kit), spice(kit, "Oil", -3.0),
+        spice(kit, "Salt", 1.4)] + belt(kit) + [
         kit.node("PlatePosition", PLATE),
         kit.node("MealBase", (PLATE[0], PLATE[1] - 0.3, 0.2), [
             kit.comp("Platform.MeshRenderer", sortingOrder=ORDER_POT - 1)], active=False),
@@ -801,13 +856,14 @@ for _usage, _colour in USAGE_COLOURS.items():
 
 def documents(kit):
     """Path inside the content bundle → document (dict) or file bytes."""
-    result = {COOKING_VIEW_PATH: cooking_view(kit), FEEDING_VIEW_PATH: feeding_view(kit),
-              PALETTE_PATH: palette_png()}
+    result = {COOKING_VIEW_PATH: cooking_view(kit), FEEDING_VIEW_PATH: feeding_view(kit)}
     result.update(PICTURES)
     for name, (body, accent) in GUESTS.items():
         result[guest_path(name)] = guest(kit, name)
         # Skeleton data keeps its own extension: bytes, not a document.
-        result[FOLDER + "Skeletons/%s.json" % name] = controller_file(guest_skeleton(body, accent))
+        result[FOLDER + "Skeletons/%s.json" % name] = controller_file(
+            guest_skeleton(name, body, accent))
+        result[atlas_path(name)] = guest_parts(body, accent)[1].png("cafe guest " + name)
         result[FOLDER + "Animations/Guest%s.controller" % name] = controller_file(guest_controller(name))
     for name, settings in CONTROLLERS.items():
         result[ANIMATORS + name + ".controller"] = animator_file(name, **settings)

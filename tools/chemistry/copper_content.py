@@ -87,23 +87,19 @@ def search(kit, element):
                  controller=kit.asset("Animations/CopperSearch.controller", bundle))], [
         kit.sprite("Bench", (15.0, 8.0), "#E8DCC8", (0, 0, 1), order=1),
         kit.node("Lamp", (-1.5, 1.8, 0.5), [], [
-            kit.sprite("Bulb", (1.4, 1.4), "#ECEFF1", (0, 0, 0), order=2, shape="Circle"),
+            kit.picture("Bulb", "Lightbulb", 1.9, (0, -0.1, 0), order=2),
             kit.sprite("Light", (2.4, 2.4), "#FFF176", (0, 0, 0.1), order=1, shape="Circle",
-                       active=False),
-            kit.sprite("Socket", (0.7, 0.5), "#607D8B", (0, -0.9, 0), order=2)]),
+                       active=False)]),
         kit.node("Battery", (4.5, 1.6, 0.5), [], [
-            kit.sprite("Body", (1.2, 2.0), "#455A64", (0, 0, 0), order=2),
-            kit.sprite("Cap", (0.5, 0.3), "#B0BEC5", (0, 1.15, 0), order=2)]),
+            kit.picture("Body", "Battery", 2.2, (0, 0, 0), order=2)]),
         wire(kit, "WireTop", (6.0, 0.12), (1.5, 2.8, 0.6)),
         wire(kit, "WireLeft", (0.12, 1.0), (-1.5, 0.6, 0.6)),
         wire(kit, "WireBottom", (6.0, 0.12), (1.5, 0.1, 0.6)),
-        kit.sprite("Box", (2.6, 1.6), "#A1887F", (-4.0, -1.0, 0.5), order=2),
-        kit.sprite("Plier", (1.8, 0.4), "#78909C", (-0.6, -2.2, 0.5), order=2),
+        kit.picture("Box", "Toolbox", 2.4, (-4.0, -1.0, 0.5), order=2),
+        kit.picture("Plier", "Wrench", 1.4, (-0.6, -2.2, 0.5), order=2),
         kit.node("Coil", (x, y, 0.4), [
-            kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
-                     drawMode="Sliced", size={"x": 0.7, "y": 0.7}, color=element.colour,
-                     sortingOrder=3)], [
-            kit.text("Symbol", element.symbol, 3, (0, 0, -0.05), "#FFFFFF", order=4),
+            kit.character_renderer(element, 0.7, 3)], [
+            kit.character_symbol(element, 0.7, 4),
             kit.node("Tap", (0, 0, -0.5), [
                 kit.comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 0.9}),
                 kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", host),

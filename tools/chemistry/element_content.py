@@ -17,8 +17,8 @@ each in its element's own bundle "chemistry-content-level-<symbol>":
   calcium   "Chemistry/Instruments/CalciumWater.prefab": the tank, crane, valve and discharge
             button of CalciumWaterChemistryMiniGame; a tap on the character jumps it in
             ("CaJump"), its landing calls ReportCalciumInWater, "CaBackToStart" brings it back.
-Calcium's experiment is calcium_content's. The two water instruments and the tank are
-the elements' custom instruments (their level settings' CustomInstruments). The animator
+Calcium has no experiment of its own (make_chemistry_content gives it the bare one). The two
+water instruments and the tank are the elements' custom instruments (their level settings' CustomInstruments). The animator
 controllers and sounds lie beside them in the same bundle; the water levels, the push and the
 calcification show as steps (states chosen by the float parameters). Writes only its own files."""
 
@@ -171,9 +171,7 @@ def tap_area(kit, name, position, size, events, collider="Platform.BoxCollider2D
 
 
 def hand(kit, position=(0, 0, -2)):
-    return kit.node("Hand", position, [], [
-        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.25, -0.55, 0), order=60, shape="Circle"),
-        kit.sprite("Finger", (0.25, 0.7), "#FFE0B2", (0, -0.1, 0), order=61)], active=False)
+    return kit.node("Hand", position, [], [kit.pointing_hand(61)], active=False)
 
 
 # ---- fluorine -----------------------------------------------------------------------------------
@@ -238,9 +236,8 @@ def fluorine_experiment(kit, element):
         kit.node("Tube", (-2.0, 0, 0), [], [
             kit.sprite("Glass", (2.6, 5.0), "#E1F5FE", (0, -0.6, 0.5), order=1),
             kit.node("Character", (0, PUSH_Y[0], 0), [], [
-                kit.sprite("Body", (1.8, 1.8), element.colour, (0, 0, 0), order=3,
-                           shape="Circle"),
-                kit.text("Symbol", element.symbol, 8, (0, 0, -0.05), "#FFFFFF", order=4),
+                kit.character_sprite("Body", 1.8, element, order=3),
+                kit.character_symbol(element, 1.8, 4),
                 tap_area(kit, "Tap", (0, 0, -0.5), (1.8, 1.8),
                          [{"target": animator, "method": "SetTrigger", "string": "Catch"}],
                          active_=False)]),
@@ -258,7 +255,7 @@ def fluorine_experiment(kit, element):
                 kit.comp(UTIL + "DraggableObject", Centered=True)], [
                 kit.sprite("Grip", (0.8, 0.8), "#FF7043", (0, 0, 0), order=8, shape="Circle")]),
             kit.node("Tip", (0, 2.0, -0.2), [], [
-                kit.text("Arrow", "Turn!", 6, (0, 0, 0), "#FF7043", order=9)], active=False)]),
+                kit.icon_node("Rotate", 1.0, order=9, tint="#FF7043", node="Arrow")], active=False)]),
     ])
 
 
@@ -276,9 +273,8 @@ def fluorine_water(kit, element):
         tap_area(kit, "Character", (-0.5, -0.6, 0), (1.6, 1.6),
                  kit.call(kit.ref("", water), "OnCharacterClick"),
                  collider="Platform.CircleCollider2D", children=[
-                     kit.sprite("Body", (1.6, 1.6), element.colour, (0, 0, 0), order=3,
-                                shape="Circle"),
-                     kit.text("Symbol", element.symbol, 7, (0, 0, -0.05), "#FFFFFF", order=4),
+                     kit.character_sprite("Body", 1.6, element, order=3),
+                     kit.character_symbol(element, 1.6, 4),
                      kit.node("Breath", (1.4, 0, 0), [], [
                          kit.sprite("Puff", (1.0, 0.7), "#E1F5FE", (0, 0, 0), order=5,
                                     shape="Circle")], scale=(0.0, 0.0))]),
@@ -392,8 +388,8 @@ def sodium_experiment(kit, element):
         kit.sprite("Cave", (16.0, 9.0), "#EDE7F6", (0, 0, 2), order=0),
         kit.sprite("Floor", (16.0, 2.5), "#9575CD", (0, -3.6, 1), order=1),
         kit.node("Character", (CRYSTALS[2][0], CRYSTALS[2][1], 0), [], [
-            kit.sprite("Body", (1.4, 1.4), element.colour, (0, 0, 0), order=3, shape="Circle"),
-            kit.text("Symbol", element.symbol, 6, (0, 0, -0.05), "#FFFFFF", order=4),
+            kit.character_sprite("Body", 1.4, element, order=3),
+            kit.character_symbol(element, 1.4, 4),
             tap_area(kit, "Tap", (0, 0, -0.6), (1.6, 1.6), [
                 {"target": kit.ref("", game), "method": "OnCaught"},
                 {"target": animator, "method": "SetTrigger", "string": "Catch"}],
@@ -437,9 +433,8 @@ def sodium_water(kit, element):
         tap_area(kit, "Character", (3.0, -1.0, -0.3), (1.4, 1.4),
                  kit.call(me, "OnCharacterClick"), collider="Platform.CircleCollider2D",
                  children=[
-                     kit.sprite("Body", (1.4, 1.4), element.colour, (0, 0, 0), order=8,
-                                shape="Circle"),
-                     kit.text("Symbol", element.symbol, 6, (0, 0, -0.05), "#FFFFFF", order=9)]),
+                     kit.character_sprite("Body", 1.4, element, order=8),
+                     kit.character_symbol(element, 1.4, 9)]),
         tap_area(kit, "Flush", (2.8, 1.6, -0.2), (1.6, 0.9), kit.call(me, "OnFlushClick"),
                  children=[
                      kit.sprite("Back", (1.6, 0.9), "#78909C", (0, 0, 0), order=6),
@@ -529,8 +524,8 @@ def calcium_water(kit, element):
         tap_area(kit, "Calcium", (3.4, -1.6, -0.3), (1.4, 1.4), [
             {"target": kit.ref("", "Platform.Animator"), "method": "SetTrigger",
              "string": "CaJump"}], collider="Platform.CircleCollider2D", children=[
-            kit.sprite("Body", (1.4, 1.4), element.colour, (0, 0, 0), order=8, shape="Circle"),
-            kit.text("Symbol", element.symbol, 6, (0, 0, -0.05), "#333333", order=9)]),
+            kit.character_sprite("Body", 1.4, element, order=8),
+            kit.character_symbol(element, 1.4, 9)]),
         looping_source(kit, element, "WaterFlow"),
         looping_source(kit, element, "ValveTurn"),
         looping_source(kit, element, "ReleaseWater"),

@@ -105,10 +105,8 @@ def bromine(kit, element):
         kit.sprite("Bottle", (1.6, 2.4), "#A5D6A7", (-3.5, -1.0, 0.5), order=2),
         kit.sprite("Shelf", (6.0, 0.4), "#8D6E63", (2.0, 1.2, 0.5), order=2),
         kit.node("Bromine", (3.2, -1.8, 0.4), [
-            kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
-                     drawMode="Sliced", size={"x": 0.8, "y": 0.8}, color=element.colour,
-                     sortingOrder=3)], [
-            kit.text("Symbol", element.symbol, 4, (0, 0, -0.05), "#FFFFFF", order=4)]),
+            kit.character_renderer(element, 0.8, 3)], [
+            kit.character_symbol(element, 0.8, 4)]),
         magnifying_glass(kit, (-5.2, -2.8), kit.asset("Animations/Magnifier.controller", bundle),
                          "#E3F2FD"),
     ])
@@ -201,8 +199,8 @@ def mercury(kit, element):
         kit.sprite("Wall", (16.0, 6.5), "#ECEFF1", (0, 1.2, 1), order=0),
         kit.node("Drops", (0, 0, 0), [], drop_nodes),
         kit.node("Character", (0, 0.5, 0), [], [
-            kit.sprite("Body", (2.4, 2.4), element.colour, (0, 0, 0), order=5, shape="Circle"),
-            kit.text("Symbol", element.symbol, 10, (0, 0, -0.05), "#FFFFFF", order=6),
+            kit.character_sprite("Body", 2.4, element, order=5),
+            kit.character_symbol(element, 2.4, 6),
             kit.node("Tap", (0, 0, -0.5), [
                 kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
                 kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", game),
@@ -219,8 +217,7 @@ def mercury(kit, element):
                 kit.sprite("Bridge", (1.4, 0.4), "#E53935", (0, 0.5, 0), order=30)]),
             kit.node("Centre", (0, -0.9, 0)),
             kit.node("Bones", (0, 0, 0), [], bones)]),
-        kit.node("Hand", (0, 0.5, -2), [], [
-            kit.sprite("Finger", (0.3, 0.8), "#FFE0B2", (0.3, -0.5, 0), order=60)], active=False),
+        kit.node("Hand", (0, 0.5, -2), [], [kit.pointing_hand(60)], active=False),
     ])
 
 
@@ -280,12 +277,9 @@ def audio(kit, name, clip, bundle, looping=False):
 
 
 def help_hand(kit, name, position=(0, 0, -2), scale=1.0, active=False):
-    """The pointing hand: a palm and a finger, `scale` times the world size."""
-    return kit.node(name, position, [], [
-        kit.sprite("Palm", (0.7 * scale, 0.8 * scale), "#FFE0B2",
-                   (0.2 * scale, -0.45 * scale, 0), order=500, shape="Circle"),
-        kit.sprite("Finger", (0.22 * scale, 0.6 * scale), "#FFE0B2",
-                   (0.05 * scale, -0.05 * scale, 0), order=501)], active=active)
+    """The pointing hand, `scale` times the world size, its fingertip at its origin."""
+    return kit.node(name, position, [], [kit.pointing_hand(501, side=1.1 * scale)],
+                    active=active)
 
 
 def arrow_with_hand(kit, name="ArrowHand"):
@@ -316,11 +310,8 @@ def trigger(target, name):
 
 def ball(kit, element, size, order, children=()):
     return kit.node("Body", (0, 0, 0), [
-        kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
-                 drawMode="Sliced", size={"x": size, "y": size}, color=element.colour,
-                 sortingOrder=order)], [
-        kit.text("Symbol", element.symbol, int(size * 4), (0, 0, -0.05), "#FFFFFF",
-                 order=order + 1)] + list(children))
+        kit.character_renderer(element, size, order)], [
+        kit.character_symbol(element, size, order + 1)] + list(children))
 
 
 # ---- iron -----------------------------------------------------------------------------------
@@ -623,11 +614,15 @@ def phosphorus(kit, element):
             kit.sprite("Wire", (0.12, length), "#5D4037", (0, length / 2, 0), order=4),
             kit.sprite("Spark", (0.5, 0.5), "#FF9800", (0, 0.3, -0.01), order=7, shape="Star",
                        active=False),
+            # A drag that starts on a fuse (the child reaching for it before a match burns)
+            # gets the "not so fast" line; the burning match's own drag passes over it.
             kit.node("Fuse%dCollider" % i, (0, 0, -0.1), [
                 kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
                          drawMode="Sliced", size={"x": 0.4, "y": 0.4}, color="#3E2723",
                          sortingOrder=8),
-                kit.comp("Platform.BoxCollider2D", size={"x": 1.0, "y": 1.0})])]))
+                kit.comp("Platform.BoxCollider2D", size={"x": 1.0, "y": 1.0}),
+                kit.comp(kit.BUTTON, _beginDragEvents=[kit.call(kit.ref("", game),
+                                                                "OnToFastDrag")])])]))
         wires.append({"_collider": kit.ref("Fuses/Fuse%d/Fuse%dCollider" % (i, i),
                                            "Platform.BoxCollider2D"),
                       "_triggerName": "Fuse%d" % i})
@@ -646,6 +641,7 @@ def phosphorus(kit, element):
         kit.comp("Platform.Animator",
                  controller=kit.asset("Animations/PhosphorusFuses.controller", bundle)),
         kit.comp(game, _animator=root_animator,
+                 _notSoFast=kit.asset("Sounds/NotSoFast.asset", bundle),
                  _match=kit.ref("Matches/Match", "Velmoor.Lib.Util.DraggableObject"),
                  _matchBoxAnimator=kit.ref("MatchBox", "Platform.Animator"),
                  _charCollider=kit.ref("Element/Tap", "Platform.BoxCollider2D"),
@@ -715,5 +711,9 @@ def element_documents(kit, element):
         documents = phosphorus_controllers()
         documents[FILES[PHOSPHORUS]] = phosphorus(kit, element)
         documents["Sounds/PetardBang.wav"] = kit.tone(0.3, 150, glide=-0.5)
+        documents["Sounds/NotSoFast.wav"] = kit.Speech("Not so fast! Strike a match first.")
+        documents["Sounds/NotSoFast.asset"] = {"type": kit.SOUND, "fields": {"Data": {
+            "Clip": kit.asset("Sounds/NotSoFast.wav", element.bundle()), "Volume": 1.0,
+            "Delay": 0.0, "IsLooping": False}}}
         return documents
     return {}

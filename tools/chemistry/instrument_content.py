@@ -284,9 +284,7 @@ def control(kit, name, position, size, colour, caption, calls, shape="Panel", ac
 
 
 def hand(kit, name="Hand"):
-    return kit.node(name, (0, 0, -2), [], [
-        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, 0), order=90, shape="Circle"),
-        kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, 0), order=91)])
+    return kit.node(name, (0, 0, -2), [], [kit.pointing_hand(91)])
 
 
 def slider(kit, path):
@@ -366,10 +364,10 @@ def battery(kit):
             wire(kit, "ToElement", (-3.5, -0.2, 0), (-1.2, 0.2, 0)),
             wire(kit, "ToLamp", (1.2, 0.2, 0), (3.8, 1.0, 0))]),
         kit.node("Lamp", (5.0, 1.0, 0), [], [
-            kit.sprite("Socket", (1.0, 0.8), "#78909C", (0, -0.9, 0.1), order=3),
             kit.node("Bulb", (0, 0, 0), [kit.comp(
-                "Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                size={"x": 1.4, "y": 1.4}, color="#FFFDE7", sortingOrder=4)], [
+                "Platform.SpriteRenderer", sprite=kit.picture_asset("Lightbulb"),
+                drawMode="Sliced", size={"x": 2.0, "y": 2.0}, color="#FFFFFF",
+                sortingOrder=4)], [
                 picture(kit, "Glow0", "Glow", (2.4, 2.4), (0, 0, -0.05), 5),
                 picture(kit, "Glow1", "Glow", (4.0, 4.0), (0, 0, -0.1), 6)]),
             kit.sprite("PlainWire", (1.8, 0.1), "#FFEB3B", (0, 0, 0), order=4, active=False)]),
@@ -451,8 +449,8 @@ def instruments(kit):
 
 def element_body(kit, element, size=2.0, order=8):
     return kit.node("Body", (0, 0, 0), [], [
-        kit.sprite("Disc", (size, size), element.colour, (0, 0, 0), order=order, shape="Circle"),
-        kit.text("Symbol", element.symbol, 9, (0, 0, -0.05), "#FFFFFF", order=order + 1)])
+        kit.character_sprite("Disc", size, element, order=order),
+        kit.character_symbol(element, size, order + 1)])
 
 
 def element_in_teleport(kit, element):
@@ -529,8 +527,8 @@ def element_in_make_machine(kit, element):
                  IconBoneFollower=kit.ref("Icon", "Platform.BoneFollower")),
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "MakeMachineElement.controller"))], [
         kit.node("Icon", (0, 1.3, -0.1), [kit.comp("Platform.BoneFollower")], [
-            kit.sprite("Disc", (1.2, 1.2), element.colour, (0, 0, 0), order=8, shape="Circle"),
-            kit.text("Symbol", element.symbol, 6, (0, 0, -0.05), "#FFFFFF", order=9)]),
+            kit.character_sprite("Disc", 1.2, element, order=8),
+            kit.character_symbol(element, 1.2, 9)]),
         kit.node("Product", (0, -1.7, -0.1), [], [
             kit.sprite("Heap", (1.8, 0.8), product[1], (0, 0, 0), order=8, shape="Circle"),
             kit.text("Name", product[0], 5, (0, 0, -0.05), "#333333", order=9)], active=False),
@@ -556,9 +554,8 @@ def phosphorus_light(kit, element):
                 kit.comp("Platform.BoxCollider2D", size={"x": 2.2, "y": 2.2}),
                 kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", light),
                                                                     "ClickOnChar")])], [
-                kit.sprite("Disc", (2.2, 2.2), element.colour, (0, 0, 0), order=8,
-                           shape="Circle"),
-                kit.text("Symbol", element.symbol, 9, (0, 0, -0.05), "#FFFFFF", order=9)]),
+                kit.character_sprite("Disc", 2.2, element, order=8),
+                kit.character_symbol(element, 2.2, 9)]),
             kit.sprite("Glow", (2.8, 2.8), "#B9F6CA", (0, 0, -0.6), order=41, shape="Circle",
                        active=False)]),
         control(kit, "Switch", (4.2, 0.5, -0.7), (1.4, 1.4), "#FFA000", "ON/OFF",
@@ -698,13 +695,10 @@ def gold_experiment(kit, element):
             kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
             kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", host),
                                                                 "CommandFinish")])], [
-            kit.sprite("Disc", (2.2, 2.2), element.colour, (0, 0, 0), order=12, shape="Circle"),
-            kit.text("Symbol", element.symbol, 10, (0, 0, -0.05), "#FFFFFF", order=13)],
+            kit.character_sprite("Disc", 2.2, element, order=12),
+            kit.character_symbol(element, 2.2, 13)],
             active=False),
-        kit.node("Hand", (0, 0, -2), [], [
-            kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, 0), order=60, shape="Circle"),
-            kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, 0), order=61)],
-            active=False),
+        kit.node("Hand", (0, 0, -2), [], [kit.pointing_hand(61)], active=False),
     ])
 
 

@@ -11,13 +11,13 @@ NS = "Velmoor.App.Chemistry."
 LAB = "Laboratory"
 
 
-def arrow(kit, name, x, caption):
+def arrow(kit, name, x, icon):
     """A round control in the world, tapped through its collider."""
     return kit.node(name, (x, -0.5, -0.5), [
         kit.comp("Platform.BoxCollider2D", size={"x": 1.4, "y": 1.4}),
         kit.comp(kit.BUTTON)], [
         kit.sprite("Back", (1.4, 1.4), "#42A5F5", (0, 0, 0.1), order=20, shape="Circle"),
-        kit.text("Label", caption, 8, (0, 0, 0), "#FFFFFF", order=21)])
+        kit.icon_node(icon, 1.0, order=21)])
 
 
 def instruments(kit):
@@ -32,7 +32,7 @@ def laboratory(kit):
         kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
             kit.ref("", NS + "ChemistryRootInformer"), "OnNextElementInLabPressed")])], [
         kit.sprite("Back", (2.0, 1.2), "#66BB6A", (0, 0, 0.1), order=20),
-        kit.text("Label", ">>", 8, (0, 0, 0), "#FFFFFF", order=21)], active=False)
+        kit.icon_node("Next", 0.9, order=21)], active=False)
     return kit.node(LAB, (0, 0, 0), [
         # The laboratory stays open under the teleport's replay, which draws over it.
         kit.comp("Platform.SortingGroup", sortingOrder=-100),
@@ -46,7 +46,7 @@ def laboratory(kit):
         kit.sprite("Wall", (18.0, 10.0), "#E8F5E9", (0, 0, 3), order=-10),
         kit.text("Title", "", 10, (0, 3.6, 0), "#333333", order=10),
     ] + instruments(kit) + [
-        arrow(kit, "Prev", -7.0, "<"),
-        arrow(kit, "Next", 7.0, ">"),
+        arrow(kit, "Prev", -7.0, "Previous"),
+        arrow(kit, "Next", 7.0, "Forward"),
         next_element,
     ])

@@ -11,15 +11,15 @@ the game's bundles:
                                  experiment, which a first start opens before any other bundle;
   chemistry-content-loc-english  the elements' stories spoken by espeak-ng;
   chemistry-content-level-<sym>  per other element, its experiment, fetched when it is opened.
-An element whose experiment no module writes gets a stand-in: the element in a glass, caught by
-a tap (its ChemistryMiniGameInformer's CommandFinish).
+An element whose experiment no module writes (calcium, which has its water tank in the laboratory
+only) gets the bare experiment host: the element in a glass, caught by a tap (its
+ChemistryMiniGameInformer's CommandFinish).
 
 The rest comes from sibling modules, each owned with its Parts:
   table_content       the element table's view;
   lab_content         the laboratory;
   instrument_content  its four instruments, gold and phosphorus in the laboratory;
   copper_content      copper's experiment (in the game's bundle);
-  calcium_content     calcium's experiment;
   experiment_content  the experiments;
   element_content     calcium's, fluorine's and sodium's parts.
 Each module may have
@@ -45,11 +45,16 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, button, call, color, comp, icon_child,  # noqa
+                                icon_node, image, label, picture_image, rect, ref, stretch, ui,
+                                write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (SOUND, node, sprite, text, tone, v3,  # noqa: E402
-                                   write_bytes, write_speech)
+from make_alphabet_content import (SOUND, node, picture_sprite, pointing_hand,  # noqa: E402
+                                   sprite, text, tone, v3, write_bytes, write_speech)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+import characters  # noqa: E402
+from pictures import picture_asset  # noqa: E402
 
 NS = "Velmoor.App.Chemistry."
 BASE = "chemistry"
@@ -63,7 +68,7 @@ EMERGENCE = "Effects/ElementEmergence.prefab"
 BUTTON = "Velmoor.Lib.Util.SimpleDraggableBehaviour"
 # The sibling modules, in the order their documents are written.
 MODULES = ["table_content", "lab_content", "instrument_content", "copper_content",
-           "experiment_content", "element_content", "calcium_content"]
+           "experiment_content", "element_content"]
 # The chemistry camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COPPER = 29
@@ -151,6 +156,39 @@ def source(name, clip=None, looping=False, volume=1.0):
     return node(name, (0, 0, 0), [comp("Platform.AudioSource", **fields)])
 
 
+# ---- the element characters ---------------------------------------------------------------------
+
+# Each element's character, drawn by tools/art/characters.py into the game's bundle; the
+# experiments in the elements' own bundles show it from there. It stands up to 2.4 units high,
+# about 260 pixels at 1920 x 1080.
+CHARACTER = "Characters/%s.png"
+CHARACTER_PIXELS = 256
+SYMBOL_INK = "#2D2837"
+
+
+def character_png(element):
+    rgb = tuple(int(element.colour[i:i + 2], 16) for i in (1, 3, 5))
+    return characters.ball_character(CHARACTER_PIXELS, rgb).png("chemistry element " +
+                                                                element.name)
+
+
+def character_renderer(element, side, order):
+    """The sprite renderer of the element's character, side units wide."""
+    return comp("Platform.SpriteRenderer", sprite=asset(CHARACTER % element.name),
+                drawMode="Sliced", size={"x": side, "y": side}, color="#FFFFFF",
+                sortingOrder=order)
+
+
+def character_sprite(name, side, element, position=(0.0, 0.0, 0.0), order=0, active=True):
+    return node(name, position, [character_renderer(element, side, order)], active=active)
+
+
+def character_symbol(element, side, order, colour=SYMBOL_INK, z=-0.05):
+    """The element's symbol on the belly of its character (side units wide, centred above)."""
+    return text("Symbol", element.symbol, max(2, round(side * 2.6)),
+                (0, round(-characters.BELLY_BELOW * side, 3), z), colour, order=order)
+
+
 # ---- the stand-ins ------------------------------------------------------------------------------
 
 def stand_in_experiment(element):
@@ -159,12 +197,11 @@ def stand_in_experiment(element):
         comp(NS + "ChemistryMiniGameInformer", _onStartEvents=[])], [
         sprite("Glass", (6.0, 6.0), "#DDEEFF", (0, 0, 1), order=1, shape="Circle"),
         node("Element", (0, 0, 0), [
-            comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                 size={"x": 3.0, "y": 3.0}, color=element.colour, sortingOrder=2),
+            character_renderer(element, 3.0, 2),
             comp("Platform.BoxCollider2D", size={"x": 3.0, "y": 3.0}),
             comp(BUTTON, _pointerClickEvents=[
                 call(ref("", NS + "ChemistryMiniGameInformer"), "CommandFinish")])], [
-            text("Symbol", element.symbol, 12, (0, 0, -0.1), "#FFFFFF", order=3)]),
+            character_symbol(element, 3.0, 3, z=-0.1)]),
     ])
 
 
@@ -179,11 +216,12 @@ SOUNDS = [
 ]
 
 
-def control(name, x, colour, caption, handler=None):
+def control(name, x, colour, icon, handler=None):
     events = [call(ref("", NS + "ChemistryRootInformer"), handler)] if handler else []
+    face = image(color(*colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
     return ui(name, rect((140, 140), (x, -90), (0.5, 1), (0.5, 1)), [
-        image(color(*colour)), comp(BUTTON, _pointerClickEvents=events)], [
-        ui("Label", stretch(), [label(caption, 56)])])
+        face, comp(BUTTON, _pointerClickEvents=events)], [icon_child(icon)])
 
 
 def scene(found):
@@ -206,8 +244,9 @@ def scene(found):
         comp("Platform.CanvasScaler", m_UiScaleMode="ScaleWithScreenSize",
              m_ReferenceResolution={"x": 1280, "y": 720}, m_MatchWidthOrHeight=0.5),
         comp("Platform.GraphicRaycaster")], [
-        control("Close", -560, (0.92, 0.34, 0.34), "X", "OnExitGameClicked"),
-        control("Back", -560, (0.18, 0.5, 0.93), "<")])
+        control("Close", -560, (0.92, 0.34, 0.34), "Close", "OnExitGameClicked"),
+        control("Back", -560, (0.18, 0.5, 0.93), "Back")])
+    back_key(back_key(controls, "Close"), "Back")
     panel = node("ElementPanel", (0, 0, -1), [], [
         sprite("Back", (10.0, 7.0), "#FFFFFF", (0, 0, 0.5), order=40),
         text("Name", "", 10, (0, -2.6, 0), "#333333", order=42),
@@ -230,15 +269,12 @@ def emergence():
     """The caught element's burst on the panel."""
     return node("ElementEmergence", (0, 0.8, 0), [], [
         sprite("Glow", (4.0, 4.0), "#FFF59D", (0, 0, 0.2), order=41, shape="Circle"),
-        sprite("Core", (2.2, 2.2), "#FFB74D", (0, 0, 0.1), order=41, shape="Circle"),
+        picture_sprite("Core", "Sparkles", 2.6, (0, 0, 0.1), order=41),
     ])
 
 
 def hand():
-    return node("HelpHand", (0, 0, 0), [], [
-        sprite("Palm", (0.8, 0.9), "#FFE0B2", (0.25, -0.55, 0), order=60, shape="Circle"),
-        sprite("Finger", (0.25, 0.7), "#FFE0B2", (0, -0.1, 0), order=61),
-    ])
+    return node("HelpHand", (0, 0, 0), [], [pointing_hand(61, side=1.2)])
 
 
 def level(element, found):
@@ -283,6 +319,7 @@ def game_documents(found):
     documents[EMERGENCE] = emergence()
     for element in ELEMENTS:
         documents[element.level_file()] = level(element, found)
+        documents[CHARACTER % element.name] = character_png(element)
         documents["Names/%s.wav" % element.name] = Speech(element.name)
     copper = ELEMENTS[0]
     if experiment_file(copper, found) == "Experiments/CopperExperiment.prefab":
@@ -301,6 +338,31 @@ def element_documents(element, found):
     for module in found.values():
         if hasattr(module, "element_documents"):
             documents.update(module.element_documents(Kit, element))
+    return own_characters(documents, element.bundle())
+
+
+def own_characters(documents, bundle):
+    """The documents of an element's bundle pointed at the bundle's own copies of the characters
+    they show, the copies added: the bundle loads without the game's."""
+    shown, folder = set(), path(os.path.dirname(CHARACTER) + "/")
+
+    def visit(value):
+        if isinstance(value, dict):
+            name = value.get("asset", "")
+            if (value.get("bundle") == BUNDLE and name.startswith(folder) and
+                    name.endswith(".png")):
+                value["bundle"] = bundle
+                shown.add(name[len(folder):-len(".png")])
+            for item in value.values():
+                visit(item)
+        elif isinstance(value, list):
+            for item in value:
+                visit(item)
+    for document in documents.values():
+        visit(document)
+    for element in ELEMENTS:
+        if element.name in shown:
+            documents[CHARACTER % element.name] = character_png(element)
     return documents
 
 
@@ -329,6 +391,16 @@ class Kit:
         staticmethod(ui)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
+    icon_node, icon_child = staticmethod(icon_node), staticmethod(icon_child)
+    # Pictures of things (tools/art/pictures.py) and the elements' drawn characters.
+    picture, picture_asset, picture_image = (staticmethod(picture_sprite),
+                                             staticmethod(picture_asset),
+                                             staticmethod(picture_image))
+    pointing_hand = staticmethod(pointing_hand)
+    CHARACTER, SYMBOL_INK = CHARACTER, SYMBOL_INK
+    character_renderer, character_sprite, character_symbol = (
+        staticmethod(character_renderer), staticmethod(character_sprite),
+        staticmethod(character_symbol))
     _modules = {}
 
     @staticmethod
@@ -362,7 +434,8 @@ def descriptor(found):
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonChemistry.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Chemistry"},
+                           "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "Ch"}]},
             "_scenePrefab": reference(SCENE),
             "_helpHandPrefab": reference(HAND),

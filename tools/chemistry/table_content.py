@@ -69,14 +69,16 @@ def controller():
 
 
 def character(kit, element):
-    """The element as a round face with its symbol."""
+    """The element's drawn character with its symbol on its belly and its name below."""
     c = kit
     return c.ui(element.name + "Character", c.rect(u(240, 240)), [
-        c.comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
-               m_Color=hex_colour(element.colour), m_RaycastTarget=False),
+        c.comp("Platform.Image", m_Sprite=c.asset(c.CHARACTER % element.name),
+               m_Color=c.color(1, 1, 1), m_RaycastTarget=False),
         c.comp("Platform.Animator", controller=c.asset(CONTROLLER))], [
-        c.ui("Symbol", c.rect(u(220, 120), u(0, 10)), [c.label(element.symbol, u(96))]),
-        c.ui("Name", c.rect(u(260, 50), u(0, -70)), [c.label(element.name, u(30))]),
+        c.ui("Symbol", c.rect(u(120, 70), u(0, -48)),
+             [c.label(element.symbol, u(48), hex_colour(c.SYMBOL_INK))]),
+        c.ui("Name", c.rect(u(260, 50), u(0, -145)),
+             [c.label(element.name, u(30), c.color(0.2, 0.3, 0.5))]),
     ])
 
 
@@ -112,14 +114,14 @@ def strip(kit, name, y, height, item_size, gap, arrows=False):
     return c.ui(name, c.rect((0, u(height)), (0, u(y)), (0, 0.5), (1, 0.5)), components, children)
 
 
-def arrow(kit, name, x, side, caption):
+def arrow(kit, name, x, side, icon):
     c = kit
     return c.ui(name, c.rect(u(110, 110), u(x, -230)), [
         c.image(c.color(0.18, 0.5, 0.93)),
         c.comp("Quarn.Engine.UI.ScrollButton",
                scrollRectScript=c.ref("Cells", "Quarn.Engine.UI.ScrollRectScript"),
                isDownButton=side)], [
-        c.ui("Label", c.stretch(), [c.label(caption, u(64))])])
+        c.icon_child(icon)])
 
 
 def templates(kit):
@@ -133,9 +135,7 @@ def templates(kit):
                _question=c.ref(CHARACTER_ITEM + "/Question"),
                _standardColor=c.color(1, 1, 1), _disabledColor=c.color(0.55, 0.55, 0.6))], [
         c.ui("Position", c.rect(u(0, 0))),
-        c.ui("Question", c.rect(u(120, 120), u(100, 100)), [
-            c.image(c.color(0.3, 0.3, 0.4), raycast=False)], [
-            c.ui("Label", c.stretch(), [c.label("?", u(80))])]),
+        c.ui("Question", c.rect(u(120, 120), u(100, 100)), [c.picture_image("QuestionMark")]),
     ], active=False)
     cell_item = c.ui("Cell", c.rect(u(CELL_SIZE, CELL_SIZE)), [
         c.image(c.color(1, 1, 1)),
@@ -150,9 +150,7 @@ def templates(kit):
                                                              align="Left")]),
         c.ui("Symbol", c.rect(u(140, 90), u(0, -10)),
              [c.label("", u(70), c.color(0.15, 0.15, 0.2))]),
-        c.ui("Question", c.rect(u(50, 50), u(50, 50)),
-             [c.image(c.color(0.3, 0.3, 0.4), raycast=False)],
-             [c.ui("Label", c.stretch(), [c.label("?", u(40))])]),
+        c.ui("Question", c.rect(u(50, 50), u(50, 50)), [c.picture_image("QuestionMark")]),
         c.ui("Progress", c.stretch(), [c.comp("Platform.Image", m_Color=c.color(0.1, 0.1, 0.2, 0.6),
                                              m_RaycastTarget=False, m_Type="Filled",
                                              m_FillAmount=0.0)], active=False),
@@ -165,10 +163,8 @@ def view(kit):
     menu = c.NS + "ChemistryElementMenuInformer"
     # Top right: the root screen's close button holds the top left.
     mentor = c.ui("Mentor", c.rect(u(160, 160), u(540, 250)), [
-        c.image(c.color(0.45, 0.7, 0.5), raycast=False),
-        c.comp("Velmoor.App.BubbleMentorController", _autoHide=True)], [
-        c.ui("Face", c.rect(u(120, 60), u(0, 10)),
-             [c.label("^_^", u(44), c.color(0.1, 0.25, 0.15))])])
+        c.picture_image("Scientist"),
+        c.comp("Velmoor.App.BubbleMentorController", _autoHide=True)])
     return c.ui("ElementTableView", c.stretch(), [
         c.image(c.color(0.86, 0.94, 1.0)),
         c.comp(menu,
@@ -183,8 +179,8 @@ def view(kit):
         mentor,
         strip(kit, "Characters", 60, 340, CHARACTER_SIZE, CHARACTER_GAP),
         strip(kit, "Cells", -230, 180, CELL_SIZE, CELL_GAP, arrows=True),
-        arrow(kit, "Previous", -560, "Left", "<"),
-        arrow(kit, "Next", 560, "Right", ">"),
+        arrow(kit, "Previous", -560, "Left", "Previous"),
+        arrow(kit, "Next", 560, "Right", "Forward"),
         templates(kit),
     ])
 

@@ -280,10 +280,10 @@ def _window(kit):
         informer, _backButton=kit.ref("Back"), _forwardButton=kit.ref("Forward"))], [
         kit.button("Back", kit.rect((150, 150), (110, 110), (0, 0)),
                    kit.color(0.2, 0.5, 0.9), kit.call(target, "OnMinigameBackClicked"),
-                   text="<", text_size=72),
+                   icon="Back"),
         kit.button("Forward", kit.rect((150, 150), (-110, 110), (1, 0)),
                    kit.color(0.2, 0.5, 0.9), kit.call(target, "OnMinigameForwardClicked"),
-                   text=">", text_size=72),
+                   icon="Forward"),
     ])
 
 

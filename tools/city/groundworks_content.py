@@ -123,10 +123,10 @@ def pipe(kit):
 
 # ---- the windows --------------------------------------------------------------------------------
 
-def corner_button(kit, name, informer, method, x, arrow):
+def corner_button(kit, name, informer, method, x, icon):
     button = kit.button(name, kit.rect((140, 140), (x, 120), (0.5, 0)),
                         kit.color(0.95, 0.6, 0.2), on_click=kit.call(kit.ref("", informer), method),
-                        text=arrow, text_size=80)
+                        icon=icon)
     button["active"] = False
     return button
 
@@ -136,8 +136,8 @@ def window(kit, name, informer, extra_fields=None, extra_children=()):
     fields.update(extra_fields or {})
     full = kit.NS + informer
     return kit.ui(name, kit.stretch(), [kit.comp(full, **fields)], [
-        corner_button(kit, "BackButton", full, "OnBackButtonClicked", -200, "<"),
-        corner_button(kit, "ForwardButton", full, "OnForwardButtonClicked", 200, ">"),
+        corner_button(kit, "BackButton", full, "OnBackButtonClicked", -200, "Previous"),
+        corner_button(kit, "ForwardButton", full, "OnForwardButtonClicked", 200, "Forward"),
     ] + list(extra_children))
 
 

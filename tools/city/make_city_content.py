@@ -38,6 +38,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
+from make_shell_content import back_key  # noqa: E402
 from make_alphabet_content import (SOUND, node, sprite, text, tone, v3,  # noqa: E402
                                    write_bytes, write_speech)
 sys.path.insert(0, os.path.join(HERE, "..", "dailyquests"))
@@ -254,6 +255,7 @@ class Kit:
                                                staticmethod(image), staticmethod(label))
     rect, ref, stretch, ui = staticmethod(rect), staticmethod(ref), staticmethod(stretch), \
         staticmethod(ui)
+    back_key = staticmethod(back_key)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
     _modules = {}
@@ -286,7 +288,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonCityLife.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#BB6BD9",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/CityLife"},
+                           "BackgroundColor": "#BB6BD9",
                            "BookmarkItems": [{"Text": "Ci"}]}}})
 
 

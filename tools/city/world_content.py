@@ -4,10 +4,13 @@ trees, roads with cars, a river), the city camera, and "Citylife/UI/CityView.pre
 with its exit and back buttons and the sliding choice panel.
 
 The solid shapes are one box mesh ("Meshes/Box.mesh", a unit cube whose faces are shaded by
-vertex colours so that a box reads as a box) with a flat-coloured material each; box(...) makes
+vertex colours so that a box reads as a box) with a flat-coloured material each (the water's
+carries a tile of ripples, "Textures/Water.png", which FX_Surf scrolls); box(...) makes
 such an object and is there for the sibling modules too. The placements come from
 building_content.placement(kit, id, prefix, position) (a BuildingPlacement put at
 "Placements/Placement<id>", offering every blueprint); without that module the sites are left out."""
+
+import math
 
 NS = "Velmoor.App.Citylife."
 CITY = "Prefabs/City.prefab"
@@ -50,6 +53,29 @@ def material_path(name):
 
 def material_document(rgb):
     return {"shader": "Standard", "properties": {"_Color": [rgb[0], rgb[1], rgb[2], 1.0]}}
+
+
+# The river's surface: a tile of ripples that FX_Surf scrolls along the river, repeated along it
+# (the box's top face spans the tile once, so the scale sets how many tiles the river shows).
+WATER_TEXTURE = "Textures/Water.png"
+WATER_TILES = (2.0, 20.0)
+
+
+def water_png(kit, size=64):
+    """Light ripple crests on the water's blue, wrapping at the tile's edges."""
+    def pixel(x, y):
+        u, v = x / size, y / size
+        wave = math.sin(2 * math.pi * (2 * v + 0.15 * math.sin(2 * math.pi * u)))
+        crest = max(0.0, wave - 0.55) / 0.45
+        base = COLOURS["Water"]
+        return tuple(int(round(255 * (c + (1 - c) * 0.75 * crest))) for c in base) + (255,)
+    return kit.png(size, size, pixel)
+
+
+def water_document(kit):
+    return {"shader": "Standard", "properties": {
+        "_Color": [1.0, 1.0, 1.0, 1.0],
+        "_MainTex": {"texture": kit.asset(WATER_TEXTURE), "scale": list(WATER_TILES)}}}
 
 
 def box_mesh():
@@ -212,8 +238,10 @@ def town(kit):
         house(kit, "House6", (-16.0, 0, -7.0), "WallBlue", "RoofBrown"),
         house(kit, "House7", (16.0, 0, -8.0), "WallCream", "RoofRed", width=4.0),
     ]
+    # The first two stand behind the front sites' machines (their stands 3.2 either side of the
+    # site), not between them and the mini-games' cameras.
     trees = [tree(kit, "Tree%d" % index, position) for index, position in enumerate(
-        [(-9.0, 0, 1.0), (10.0, 0, 1.0), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
+        [(-8.5, 0, 6.5), (9.5, 0, 6.5), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
          (-14.5, 0, 2.0), (-3.0, 0, 23.0), (12.0, 0, -6.0)])]
     return obj("Town", children=houses + trees + roads(kit) + [river(kit)])
 
@@ -268,7 +296,7 @@ def screen_view(kit):
             "Platform.HorizontalLayoutGroup", m_Spacing=30.0, m_ChildAlignment="MiddleCenter",
             m_ChildControlWidth=False, m_ChildControlHeight=False,
             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)])], active=False)
-    return kit.ui("CityView", kit.stretch(), [
+    return kit.back_key(kit.back_key(kit.ui("CityView", kit.stretch(), [
         kit.comp(NS + "CitylifeViewInformer",
                  _exitButton=kit.ref("ExitButton"), _backButton=kit.ref("BackButton"),
                  _constructionPanel=kit.ref("ConstructionPanel", "Platform.RectTransform"),
@@ -278,16 +306,15 @@ def screen_view(kit):
                  _tutorHandTemplate=kit.ref("Templates/Hand"))], [
         panel,
         kit.button("ExitButton", kit.rect((130, 130), (100, -100), (0, 1)), c(0.92, 0.35, 0.3),
-                   on_click=kit.call(root, "OnExitButtonClicked"), text="x", text_size=64),
+                   on_click=kit.call(root, "OnExitButtonClicked"), icon="Close"),
         kit.button("BackButton", kit.rect((130, 130), (100, -100), (0, 1)), c(0.3, 0.6, 0.92),
-                   on_click=kit.call(root, "OnExitToCityButtonClicked"), text="<",
-                   text_size=64),
+                   on_click=kit.call(root, "OnExitToCityButtonClicked"), icon="Back"),
         # Cloned into the panel's row and over its buttons; never shown themselves.
         kit.ui("Templates", kit.stretch(), [], [
             panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),
             panel_item(kit, "StyleItem", (140, 140), c(0.85, 0.9, 0.98)),
             hand], active=False),
-    ])
+    ]), "ExitButton"), "BackButton")
 
 
 def documents(kit):
@@ -296,6 +323,8 @@ def documents(kit):
                               "properties": {"_Color": [0.55, 0.55, 0.55, 1.0]}}}
     for name, rgb in COLOURS.items():
         result[material_path(name)] = material_document(rgb)
+    result[WATER_TEXTURE] = water_png(kit)
+    result[material_path("Water")] = water_document(kit)
     for colour in CARS:
         result[car_path(colour)] = car_template(kit, colour)
     return result

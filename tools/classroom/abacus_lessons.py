@@ -4,7 +4,8 @@ asking for apples. Apples to the bubble number (one rope), the two-rope abacus a
 hide-and-seek abacus (two ropes, three monkeys). Each lesson's bundle holds its view template and
 what it uses; number_lessons.py ships them."""
 
-from classroom_kit import NS, comp, node, ref, sprite, write
+from cards_lessons import CARD_ORDER, card, card_controller, hand_pictures
+from classroom_kit import NS, color, comp, node, ref, sprite, write
 from choice_scenery import CHOICE, SCENERY, backdrop, base_fields, write_choice_view
 from manipulative_lessons import (apple_png, basket_body, basket_stripes, clip, disc, monkey,
                                   monkey_controller, png, renderer)
@@ -195,7 +196,14 @@ def two_ropes_view(lesson):
         "_appleFallAwayClip": lesson_sound(lesson, "AppleAway", 0.4, 500, -0.6),
         "_numberFlipClip": lesson_sound(lesson, "SignFlip", 0.15, 700, 0.2),
         "_appleOutlineClip": lesson_sound(lesson, "AppleGlow", 0.15, 1000, 0.1),
+        "_patterns": {"asset": "NumbersPattern"},
+        "_cardTemplate": ref("Templates/Card", NS + "Card"),
+        "_cardStage": ref("CardStage", "Platform.Transform"),
+        "_cardCamera": ref("CardStage/CardCamera", "Platform.Camera"),
     })
+    cell = png(lesson, "CardCell", [((230, 70, 60, 255), disc(0.5, 0.5, 0.2))], 16, 16)
+    dot = png(lesson, "CardDot", [((40, 40, 60, 255), disc(0.5, 0.5, 0.2))], 16, 16)
+    pictures = (hand_pictures(lesson), cell, dot)
     write_abacus_view(lesson, fields, [
         monkey(lesson, "Monkey", (1.5, 2.5), monkey_controller(lesson)),
         node("BubblePoint", (3.2, 3.6, 0)),
@@ -203,7 +211,22 @@ def two_ropes_view(lesson):
         sign("SignUpper", UPPER_Y), sign("SignLower", LOWER_Y),
         node("HandStart", (round(ROPE_X + ROPE_WIDTH - ITEM * APPLES, 3), UPPER_Y, 0)),
         node("HandTarget", (ROPE_X + 1.0, UPPER_Y, 0)),
-        basket(lesson, (-4.0, -3.4))])
+        basket(lesson, (-4.0, -3.4)), card_stage()],
+        templates=[card(lesson, "Templates/Card", (0, 0), card_controller(lesson), pictures),
+                   node("CardDot", (0, 0, 0), [renderer(dot, (0.3, 0.3), CARD_ORDER + 3)])])
+
+
+# The pattern variant's card is filmed here, far below the scene, for the level screen's bubble.
+CARD_STAGE = (0, -60, 0)
+
+
+def card_stage():
+    """Where the pattern card stands while its own camera (off until the bubble shows it) films
+    it on white for the bubble's picture."""
+    return node("CardStage", CARD_STAGE, [], [node("CardCamera", (0, 0, -10), [dict(comp(
+        "Platform.Camera", orthographic=True, orthographicSize=1.5, nearClipPlane=-50.0,
+        farClipPlane=100.0, clearFlags="SolidColor", backgroundColor=color(1.0, 1.0, 1.0),
+        depth=-1), enabled=False)])])
 
 
 def two_ropes_lesson(activity, order, debug):
@@ -214,10 +237,11 @@ def two_ropes_lesson(activity, order, debug):
         debug=(1, order, debug), phrases=TWO_PHRASES, write=two_ropes_view)
 
 
-# The plain variants; the pattern cards of "useNumberPatterns" are not shipped.
+# The pattern variant's parameters: a number from 3 to 7, shown as a card in the bubble.
+PATTERN_LEVEL = [("useNumberPatterns", "true"), ("minNumber", "3"), ("maxNumber", "7")]
 TWO_ROPES = two_ropes_lesson("MathMoveApplesTwoRopes", 42, [
     {"number": "5"}, {"number": "5", "useBothRopes": "true"},
-    {"number": "5", "leftSideStartMax": "3"}, {"number": "8"}])
+    {"number": "5", "leftSideStartMax": "3"}, {"number": "8"}, dict(PATTERN_LEVEL)])
 
 # ---- the hide-and-seek abacus -------------------------------------------------------------------
 

@@ -179,9 +179,11 @@ TWO_DRUMS = Lesson(
     phrases=TWO_PHRASES, write=two_drums_view)
 
 LESSONS = [SUM_DRUM, TWO_DRUMS]
+# The levels that play them in the second block (number_lessons.py): (level id, activity,
+# parameters).
 LEVELS = [
-    ("MathBlock2Level6", "5", (8.0, -2.4), SUM_DRUM.activity,
+    ("MathBlock2Level6", SUM_DRUM.activity,
      [("number", "2"), ("number2", "3"), ("maxNumber", "10")]),
-    ("MathBlock2Level7", "5", (12.4, -1.4), TWO_DRUMS.activity,
+    ("MathBlock2Level7", TWO_DRUMS.activity,
      [("number", "2"), ("number2", "3"), ("maxNumber", "5")]),
 ]

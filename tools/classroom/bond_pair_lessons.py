@@ -453,10 +453,10 @@ COCONUTS = Lesson(
     phrases=COCONUTS_PHRASES, write=coconuts_view)
 
 LESSONS = [CRYSTALS, GEARS, COCONUTS]
-# Block-2 levels on the math map, each on a road of its own (number_lessons.LEVELS).
+# The levels that play them in the second block (number_lessons.py): (level id, activity,
+# parameters).
 LEVELS = [
-    ("MathBlock2Level3", "5", (1.4, -1.6), CRYSTALS.activity, [("number", "2"), ("number2", "3")]),
-    ("MathBlock2Level4", "5", (3.4, 1.8), GEARS.activity,
-     [("number1", "2"), ("number2", "5"), ("number3", "3")]),
-    ("MathBlock2Level5", "6", (7.9, 2.6), COCONUTS.activity, [("number", "6")]),
+    ("MathBlock2Level3", CRYSTALS.activity, [("number", "2"), ("number2", "3")]),
+    ("MathBlock2Level4", GEARS.activity, [("number1", "2"), ("number2", "5"), ("number3", "3")]),
+    ("MathBlock2Level5", COCONUTS.activity, [("number", "6")]),
 ]

@@ -225,4 +225,6 @@ STONES = Lesson(
     phrases=STONES_PHRASES, write=stones_view)
 
 LESSONS = [STONES]
-LEVELS = [("MathBlock2Level8", "5", (13.4, 2.2), STONES.activity, [("sum", "5")])]
+# The level that plays it in the second block (number_lessons.py): (level id, activity,
+# parameters).
+LEVELS = [("MathBlock2Level8", STONES.activity, [("sum", "5")])]

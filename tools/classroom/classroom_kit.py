@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the classroom's content generators share: the bundles' names and folders, the writers of
 documents, pictures and sounds into a bundle, spoken lines (espeak-ng), the lessons' world (its
-camera, the tutor hand, the mascot, pictures and 3D texts), own-road map levels and the activity
-descriptors with their debug levels. make_classroom_content.py and the lessons' own modules
+camera, the tutor hand, the mascot, pictures and 3D texts) and the activity descriptors with
+their debug levels. make_classroom_content.py and the lessons' own modules
 import it; it writes nothing by itself."""
 
 import math
@@ -21,6 +21,24 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png, write_ogg  # noqa: E402,F401
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import box, ellipse, picture_png  # noqa: E402,F401  (drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+from art import emoji  # noqa: E402
+from pictures import PICTURES as LIBRARY  # noqa: E402
+
+# The lessons' pictures of things, from the shared library (tools/art) in place of their drawn
+# shapes; glows, outlines, marks and coloured counters keep their shapes.
+LESSON_PICTURES = {"Monkey": "Monkey", "Turtle": "Turtle", "Apple": "Apple", "Parrot": "Parrot",
+                   "Gull": "Bird", "Fly": "Fly", "Flower": "Flower", "Basket": "Basket",
+                   "Box": "Package", "Bricks": "Bricks", "Star": "Star", "Banana": "Banana"}
+
+
+def thing_png(name, shapes, width=64, height=64):
+    """A lesson picture by its name: the library's picture of the thing when it has one (drawn
+    at least 128 pixels wide: the shapes' small sizes would blur it), the shapes otherwise."""
+    if name in LESSON_PICTURES:
+        scale = max(1, 128 // max(width, height))
+        return emoji(LIBRARY[LESSON_PICTURES[name]], width * scale, height * scale)
+    return picture_png(width, height, shapes)
 
 NS = "Velmoor.App.Classroom."
 SOUND = "Quarn.Sound.AudioClipSound"
@@ -225,13 +243,6 @@ def world_hand(name, position, order=900):
 
 
 # ---- the curriculum -----------------------------------------------------------------------------
-
-def own_road_level(level, title, position):
-    """A map level that is the first (and only) level of its own road: open from the start, and
-    the block's road stays as it is."""
-    return {"Id": level, "PreviousLevelId": level, "Title": title, "Type": REQUIRED,
-            "Position": v3(*position), "Road": []}
-
 
 def debug_fields(entry):
     """A descriptor's debug fields from its entry (block from 0, place in the lists, sample

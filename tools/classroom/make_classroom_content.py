@@ -24,8 +24,8 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   tools/video_contents/encoder), in the level screen's video player view that the main
   configuration names.
 - the number lessons (number_lessons.py and the families' modules beside it): each lesson's
-  bundle "classroom-activity-<name>", its descriptor, phrases and task text; the crystal counter
-  plays in the level "MathBlock1Level4", on a road of its own;
+  bundle "classroom-activity-<name>", its descriptor, phrases and task text, and the level that
+  plays it in its block;
 - the placement test "MathBlock1Level2" (placement_lessons.py): its lessons, the tutorial gate
   the runner puts in front of it, and the goals it gives.
 
@@ -44,15 +44,18 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            SECTION_LOCALIZED, activity_descriptor, asset, box, button, call,
                            clip_doc, color, comp, common_asset, constant, crescent, curve, effect,
                            ellipse, fv_asset, fv_reference, image, label, main_asset,
-                           main_reference, melody, mossel, node, own_road_level, picture,
+                           main_reference, melody, mossel, node, picture,
                            picture_node, picture_png, png, rect, ref, reference, sound_asset,
-                           sprite, stretch, text, text_mesh, tone, trigger_state, ui, v3,
+                           sprite, stretch, text, text_mesh, thing_png, tone, trigger_state, ui, v3,
                            world_camera, world_hand, write, write_bytes_in, write_document_in,
                            write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 import number_lessons  # noqa: E402
 import placement_lessons  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
 
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
@@ -76,21 +79,32 @@ def bananas(number, one_less=False):
 
 # The sections in list order: (type, coming soon). Only the math section has content.
 SECTIONS = [(SECTION, False), ("Logic", True)]
-# The math section's blocks: (block id, levels as (level id, map level type, icon,
-# activities)); a level's road starts at the level before it in the block.
-BLOCKS = [
-    ("MathBlock1", [
-        ("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
-        # The placement test (placement_lessons.py): played once, it may pass over the levels
-        # before its recommendation.
-        ("MathBlock1Level2", PREASSESMENT, "Task", placement_lessons.placement_activities()),
-        ("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
-    ]),
-    ("MathBlock2", [
-        ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),
-        ("MathBlock2Level2", EXAM, "Task", [bananas(7)]),
-    ]),
-]
+# The math section's blocks in order.
+BLOCK_IDS = ["MathBlock1", "MathBlock2"]
+
+
+def blocks():
+    """Each block with its levels in curriculum order: (block id, levels as (level id, map level
+    type, icon, activities, previous level id)). The first block is one road: the first lesson,
+    the placement test (played once, it may pass over the levels before its recommendation), every
+    lesson of the block and its exam; a level opens once the one before it has been finished. The
+    second block opens with the first one's exam passed: its lessons stand on roads of their own,
+    open at once, and its exam follows its last lesson."""
+    lessons = {block: [(level, REQUIRED, "Task", [(activity, properties)])
+                       for level, activity, properties in number_lessons.lesson_levels(block)]
+               for block in BLOCK_IDS}
+    first = ([("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
+              ("MathBlock1Level2", PREASSESMENT, "Task",
+               placement_lessons.placement_activities())] +
+             video_levels("MathBlock1") + tracing_levels("MathBlock1") + lessons["MathBlock1"] +
+             [("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)])])
+    first = [level + (first[i - 1][0] if i > 0 else level[0],) for i, level in enumerate(first)]
+    second = ([("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)])] +
+              lessons["MathBlock2"])
+    second = [level + (level[0],) for level in second]
+    second.append(("MathBlock2Level2", EXAM, "Task", [bananas(7)], second[-1][0]))
+    return [("MathBlock1", first), ("MathBlock2", second)]
+
 # Stars a level needs to count its block as done (carried, nothing reads it).
 COMPLETE_LEVEL_STAR_PERCENT = 70
 # The placement test's goals: (id, title key, phrase).
@@ -115,9 +129,7 @@ def sections_data():
     return [{"Type": SECTION, "Blocks": [
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
-                    for level, _, icon, activities in
-                    levels + video_levels(block) + tracing_levels(block) +
-                    number_lessons.levels(block)]}
+                    for level, _, icon, activities, _ in levels]}
         for block, levels in BLOCKS]}]
 
 
@@ -157,8 +169,6 @@ VIDEO_SERVER = "http://127.0.0.1:8480/videos/Classroom/"
 # The clips' names below the root, written for English; the encoder writes these files.
 VIDEO_CLIP = "Math/Block1/Classroom_Math1_intro"
 VIDEO_LEVELS = {"MathBlock1": "MathBlock1Video"}
-# Where a block's video level stands on its map, off the block's road and on one of its own.
-VIDEO_LEVEL_POSITION = (8.0, -2.6)
 VIDEO_TEXTS = [
     ("CR_Video_level", "Help video: level {level}, activity {activity}"),
     ("Classroom_Video_MathBlock1", "One more, one less"),
@@ -181,13 +191,6 @@ def video_levels(block):
     if block not in VIDEO_LEVELS:
         return []
     return [(VIDEO_LEVELS[block], REQUIRED, "Video", [video_lesson(block)])]
-
-
-def video_map_levels(block):
-    """The block's video level on the map."""
-    if block not in VIDEO_LEVELS:
-        return []
-    return [own_road_level(VIDEO_LEVELS[block], "", VIDEO_LEVEL_POSITION)]
 
 
 def video_config_fields():
@@ -255,11 +258,10 @@ def numbers_pattern():
 
 # ---- the digit-tracing lesson -------------------------------------------------------------------
 
-# The level that plays it, on a road of its own in the first block, and the number it writes: a
-# 7, whose two strokes are straight.
+# The level that plays it in the first block, and the number it writes: a 7, whose two strokes
+# are straight.
 TRACING_LEVELS = {"MathBlock1": "MathBlock1Level3"}
 TRACING_NUMBER = 7
-TRACING_LEVEL_POSITION = (5.4, 2.4)
 TRACING_PHRASE = "Classroom_Math_Block1_Drawing"
 TRACING_PHRASES = {
     TRACING_PHRASE + "_Welcome": "Let's write a number!",
@@ -373,13 +375,6 @@ def tracing_levels(block):
              [(TRACING_ACTIVITY, [("number", str(TRACING_NUMBER))])])]
 
 
-def tracing_map_levels(block):
-    """The block's tracing level on the map, titled with its number."""
-    if block not in TRACING_LEVELS:
-        return []
-    return [own_road_level(TRACING_LEVELS[block], str(TRACING_NUMBER), TRACING_LEVEL_POSITION)]
-
-
 def tracing_descriptor():
     return activity_descriptor(
         TRACING_ACTIVITY, TRACING, tracing_reference("MathDrawingNumberView.prefab"), "Drawing",
@@ -410,11 +405,25 @@ def digit_controller():
     return tracing_asset("Digit.controller")
 
 
+def stamp_png(size=64):
+    """One dab of paint: a round blot with a wavy rim, so that each stamp's turn shows."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
+        angle = math.atan2(v, u)
+        rim = 0.42 + 0.045 * math.sin(3 * angle) + 0.025 * math.sin(5 * angle + 1.0)
+        cover = min(1.0, max(0.0, (rim - math.hypot(u, v)) * size))
+        return (255, 255, 255, int(round(255 * cover)))
+    return png(size, size, pixel)
+
+
 def tracing_materials():
-    """The stamps (square quads, each turned its own way) write the stencil where the finger
-    went; the filled digit shows only there."""
+    """The stamps (quads showing a dab of paint, each turned its own way) write the stencil where
+    the finger went; the filled digit shows only there."""
+    write_bytes_in(TRACING, TRACING_FOLDER + "Materials/Stamp.png", stamp_png())
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Stamp.mat", {
-        "shader": "Stencil/Fill", "properties": {"_StencilMask": 1}})
+        "shader": "Stencil/Fill", "properties": {
+            "_StencilMask": 1,
+            "_MainTex": {"texture": tracing_asset("Materials/Stamp.png")}}})
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Filled.mat", {
         "shader": "Sprites/Masked", "properties": {"_Stencil": 1}})
     write_document_in(TRACING, TRACING_FOLDER + "Materials/Brush.mat", {
@@ -565,7 +574,8 @@ def descriptor():
             "_additionalContentBundleNames": [MAIN_FV],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Classroom"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Cl"}]},
             "_resetProgressIcon": {"asset": "Sampler/Tile"},
             "LevelView": main_reference("UI/ClassroomLevelView.prefab"),
@@ -619,46 +629,51 @@ def main_config():
 
 # ---- the math section: its configuration and map blocks -----------------------------------------
 
-# The map: the blocks side by side, each one tile 16 world units wide; a block's levels stand
-# along its road from left to right, in the block's own space.
+# The map shows one block at a time: its levels stand in columns of three, going down the first
+# column, up the next and so on, from left to right (block space: x from 0, y up); ground tiles
+# 16 world units wide cover the columns. The map camera shows 17.8 x 10 units, so about six
+# columns at once.
 TILE_WIDTH = 16.0
-LEVEL_SPACING = 4.5
+COLUMN_STEP = 2.7
+ROWS = (2.3, -0.3, -2.9)
+FIRST_COLUMN = 1.6
 # Exam analyzers by block: the mistakes a passed exam may hold.
 ACCEPTABLE_MISTAKES = 1
 
 
-def level_position(block_index, level_index, count):
-    # In the block's own space: its tiles cover x 0 to its width.
-    x = TILE_WIDTH / 2 + (level_index - (count - 1) / 2.0) * LEVEL_SPACING
-    y = -1.0 if level_index % 2 == 0 else 1.0
-    return (round(x, 3), y)
+def level_position(index):
+    column, row = divmod(index, len(ROWS))
+    if column % 2 == 1:
+        row = len(ROWS) - 1 - row
+    return (round(FIRST_COLUMN + column * COLUMN_STEP, 3), ROWS[row])
 
 
-def map_levels(block_index, levels):
+def map_levels(levels):
+    """The markers: a level whose previous level is its own id starts a road of its own."""
     result = []
-    for index, (level, kind, _, _) in enumerate(levels):
-        x, y = level_position(block_index, index, len(levels))
-        previous = levels[index - 1][0] if index > 0 else level
-        road = []
-        if index > 0:
-            px, py = level_position(block_index, index - 1, len(levels))
-            road = [v3(round(px + (x - px) * t, 3), round(py + (y - py) * t, 3))
-                    for t in (0.25, 0.5, 0.75)]
+    for index, (level, kind, _, _, previous) in enumerate(levels):
         result.append({"Id": level, "PreviousLevelId": previous, "Title": str(index + 1),
-                       "Type": kind, "Position": v3(x, y), "Road": road})
+                       "Type": kind, "Position": v3(*level_position(index)), "Road": []})
     return result
 
 
+def block_tiles(block_index, levels):
+    last = level_position(len(levels) - 1)[0]
+    count = max(1, math.ceil((last + FIRST_COLUMN + COLUMN_STEP) / TILE_WIDTH))
+    ground = "Meadow" if block_index % 2 == 0 else "Beach"
+    return [ground] * count
+
+
 def block_data(block_index, block, levels):
-    x = TILE_WIDTH / 2
-    return {"Id": block, "Tiles": ["Meadow" if block_index % 2 == 0 else "Beach"],
+    # The tree and the bush stand past the last column.
+    x = round(level_position(len(levels) - 1)[0] + COLUMN_STEP, 3)
+    return {"Id": block, "Tiles": block_tiles(block_index, levels),
             "Environment": [
-                {"Id": "Tree", "Order": 1, "Position": v3(round(x - 6.0, 3), 2.6),
-                 "Scale": v3(1, 1, 1), "Rotate": v3()},
-                {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
-                 "Scale": v3(1, 1, 1), "Rotate": v3()}],
-            "Levels": (map_levels(block_index, levels) + video_map_levels(block) +
-                       tracing_map_levels(block) + number_lessons.map_levels(block))}
+                {"Id": "Tree", "Order": 1, "Position": v3(x, 1.4), "Scale": v3(1, 1, 1),
+                 "Rotate": v3()},
+                {"Id": "Bush", "Order": 2, "Position": v3(x, -2.4), "Scale": v3(1, 1, 1),
+                 "Rotate": v3()}],
+            "Levels": map_levels(levels)}
 
 
 def section_config():
@@ -721,7 +736,7 @@ def rewind_effect():
         ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
         ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
                                                                   raycast=False)],
-           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+           [icon_child("Replay")])]))
     return fv_asset("RewindEffect.prefab")
 
 
@@ -880,6 +895,9 @@ def bubble():
     return group(path, rect((1400, 360), (0, 200)), [
         ui("Tail", rect((120, 120), (-700, 0)), [image(color(1, 1, 1), raycast=False)]),
         ui("Text", rect((1300, 300)), localized_label(path + "/Text", size=80)),
+        # A lesson's filmed scene objects (the two-rope abacus's pattern card), over the text.
+        ui("Picture", rect((300, 300)), [comp("Platform.RawImage", m_RaycastTarget=False)],
+           active=False),
     ], alpha=0.0, extra=[image(color(1, 1, 1), raycast=False),
                          comp("Platform.Outline", m_EffectColor=color(0.3, 0.3, 0.4),
                               m_EffectDistance={"x": 6, "y": -6}),
@@ -889,7 +907,8 @@ def bubble():
                               _localizedText=ref(path + "/Text", LOCALIZED),
                               _text=ref(path + "/Text", TEXT_UI),
                               _rectTransform=ref(path, "Platform.RectTransform"),
-                              _outline=ref(path, "Platform.Outline"))])
+                              _outline=ref(path, "Platform.Outline"),
+                              _picture=ref(path + "/Picture", "Platform.RawImage"))])
 
 
 def level_view():
@@ -900,12 +919,12 @@ def level_view():
     target = ref("", view)
     controls = "Controls/"
 
-    def control(name, rect_values, fill, method, text, extra=(), children=()):
+    def control(name, rect_values, fill, method, text=None, extra=(), children=(), icon=None):
         return button(name, rect_values, fill, on_click=call(target, method), text=text,
-                      text_size=110, extra=extra, children=children)
+                      text_size=110, extra=extra, children=children, icon=icon)
     accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
                      "OnAcceptButtonPressedHandler", None, children=[
-                         ui("Normal", stretch(), [label("OK", 130)]),
+                         icon_child("Check", node="Normal"),
                          ui("Glow", rect((480, 480)), [image(color(1, 0.95, 0.4, 0.6),
                                                              raycast=False)], active=False)])
     faq_popup = group("FaqPopup", stretch(), [
@@ -923,7 +942,7 @@ def level_view():
                           onValueChanged=[{"target": target, "method": "OnMusicToggleHandler",
                                            "dynamic": True}])], [
         ui("On", rect((120, 120)), [image(color(1, 1, 1), raycast=False)])], active=False)
-    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", ui("ClassroomLevelView", stretch(), [
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", back_key(ui("ClassroomLevelView", stretch(), [
         comp(view,
              _itemTemplate=ref("Content/ActivitiesList/Item", NS + "ClassroomLevelItemInformer"),
              _content=ref("Content"),
@@ -961,20 +980,20 @@ def level_view():
         bubble(),
         group("Controls", stretch(), [
             control("ExitButton", rect((220, 220), (170, -170), (0, 1)), RED,
-                    "OnBackButtonPressedHandler", "<"),
+                    "OnBackButtonPressedHandler", icon="Back"),
             control("FaqButton", rect((220, 220), (-170, -170), (1, 1)), BLUE,
-                    "OnFAQButtonPressedHandler", "?"),
+                    "OnFAQButtonPressedHandler", icon="Help"),
             accept,
             control("RestartButton", rect((260, 260), (-800, 230), (1, 0)), YELLOW,
-                    "OnRestartButtonPressedHandler", "R"),
+                    "OnRestartButtonPressedHandler", icon="Replay"),
             control("PassButton", rect((220, 220), (-420, -170), (1, 1)), GREY,
-                    "OnPassButtonPressedHandler", ">>"),
+                    "OnPassButtonPressedHandler", icon="Skip"),
             control("FailButton", rect((220, 220), (-680, -170), (1, 1)), RED,
-                    "OnPassButtonPressedHandler", "X"),
+                    "OnPassButtonPressedHandler", icon="Close"),
             control("VideoButton", rect((260, 260), (230, 230), (0, 0)), BLUE,
-                    "OnPlayTutorialVideoButtonPressedHandler", "V"),
+                    "OnPlayTutorialVideoButtonPressedHandler", icon="Video"),
             control("RestartInTutorialVideoButton", rect((260, 260), (560, 230), (0, 0)), YELLOW,
-                    "OnRestartFromVideoButtonPressedHandler", "R"),
+                    "OnRestartFromVideoButtonPressedHandler", icon="Replay"),
             music,
         ]),
         faq_popup,
@@ -983,7 +1002,7 @@ def level_view():
         ui("AdditionalEffect", stretch()),
         ui("ReplayScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
         ui("ScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
-    ]))
+    ]), "Controls/ExitButton"))
 
 
 def result_view():
@@ -1020,11 +1039,9 @@ def result_view():
                      ui("Text", rect((1400, 200), (0, -200)), localized_label("Panel/Text",
                                                                               size=80)),
                      button("TryAgainButton", rect((360, 220), (-300, -480)), YELLOW,
-                            on_click=call(target, "OnTryAgainButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnTryAgainButtonPressedHandler"), icon="Replay"),
                      button("NextButton", rect((360, 220), (300, -480)), GREEN,
-                            on_click=call(target, "OnNextButtonPressedHandler"), text=">",
-                            text_size=110),
+                            on_click=call(target, "OnNextButtonPressedHandler"), icon="Next"),
                  ])]))
 
 
@@ -1038,11 +1055,10 @@ def continue_view():
                      ui("Title", rect((1400, 200), (0, 250)),
                         localized_label("Panel/Title", "Classroom_Continue_Title", 90)),
                      button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
-                            on_click=call(target, "OnRestartButtonPressedHandler"), text="R",
-                            text_size=110),
+                            on_click=call(target, "OnRestartButtonPressedHandler"), icon="Replay"),
                      button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
-                            on_click=call(target, "OnContinueButtonPressedHandler"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnContinueButtonPressedHandler"),
+                            icon="Next")])]))
 
 
 def preassesment_result_view():
@@ -1068,8 +1084,7 @@ def preassesment_result_view():
                              ui("Title", rect((390, 140), (0, -170)),
                                 localized_label(goals + "Goal/Title", size=60))])]),
                      button("CloseButton", rect((360, 220), (0, -450)), GREEN,
-                            on_click=call(target, "OnCloseButtonClicked"), text=">",
-                            text_size=110)])]))
+                            on_click=call(target, "OnCloseButtonClicked"), icon="Next")])]))
 
 
 def mascot_skeleton():
@@ -1184,9 +1199,9 @@ def item_state():
                  _targetText=ref("ComingSoon/Title", TEXT_UI))])])
     not_loaded = part("NotLoaded", [
         ui("Arrow", world_rect((90, 90), (0, -150)), [image(BLUE, False)],
-           [ui("Label", stretch(), [label("v", 60)])])])
+           [icon_child("Download")])])
     play = part("Play", [ui("Button", world_rect((110, 110), (0, -150)), [image(GREEN, False)],
-                            [ui("Label", stretch(), [label(">", 70)])])])
+                            [icon_child("Play")])])
     locked = ui("Locked", stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0,
                                            m_Interactable=False, m_BlocksRaycasts=False)], [
         ui("Shade", world_rect((600, 500)), [image(color(0.2, 0.2, 0.3, 0.45), False)]),
@@ -1273,7 +1288,7 @@ def window(name, informer, window_type, title_key, title_path=None):
              for mark, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
                              ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
     quests = button(path, rect((240, 240), (-180, 180), (1, 0)), color(0.95, 0.75, 0.3),
-                    call(ref(path, QUESTS), "ButtonClickedHandler"), text="Q", text_size=90,
+                    call(ref(path, QUESTS), "ButtonClickedHandler"), icon="Quests",
                     extra=[comp(QUESTS, **{"_" + m.lower(): ref(path + "/" + m)
                                            for m in ("Tutorial", "Gift", "Quest", "Timer")})],
                     children=marks)
@@ -1286,11 +1301,11 @@ def window(name, informer, window_type, title_key, title_path=None):
               "_menuWindowType": window_type}
     if title_path:
         fields.update(title_path)
-    return ui(name, stretch(), [comp(informer, **fields)], [
+    return back_key(ui(name, stretch(), [comp(informer, **fields)], [
         title,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
-               on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
-        quests])
+               on_click=call(target, "OnCloseButtonClicked"), icon="Back"),
+        quests]), "BackButton")
 
 
 # ---- the bananas lesson -------------------------------------------------------------------------
@@ -1308,7 +1323,7 @@ BANANA_ORDER = 300
 
 def bananas_png(name, shapes, width=64, height=64):
     write_bytes_in(BANANAS, BANANAS_FOLDER + "Sprites/%s.png" % name,
-                   picture_png(width, height, shapes))
+                   thing_png(name, shapes, width, height))
     return bananas_asset("Sprites/%s.png" % name)
 
 
@@ -1707,7 +1722,9 @@ def map_view():
     view = NS + "ClassroomSectionMapView"
     marker = level_marker()
     block = block_prefab(marker)
-    camera = world_camera("MapCamera", ORTHO, bounds=(TILE_WIDTH * len(BLOCKS) + 17.8, 10.0))
+    camera = world_camera("MapCamera", ORTHO,
+                          bounds=(TILE_WIDTH * max(len(block_tiles(i, levels)) for i, (_, levels)
+                                                   in enumerate(BLOCKS)) + 17.8, 10.0))
     camera["children"] = [mossel_view(),
                           node("LeftCameraPoint", (-8.9, 0, 10)),
                           node("RightCameraPoint", (8.9, 0, 10))]
@@ -1750,6 +1767,10 @@ def bundles():
     # The digits' view uses the mascot and its sounds of the common bundle.
     write("Bundles/%s/.bundle.json" % TRACING, {"dependencies": [COMMON]})
     number_lessons.bundles()
+
+
+# The curriculum, once every level maker above is defined.
+BLOCKS = blocks()
 
 
 def main():

@@ -9,8 +9,8 @@ from collections import namedtuple
 
 from classroom_kit import (NS, ORTHO, asset, clip_doc, color, comp, common_asset,  # noqa: F401
                            curve, effect, mossel, node, picture, picture_png, ref, reference,
-                           sprite, text, trigger_state, world_camera, world_hand, write,
-                           write_bytes_in, write_document_in)
+                           sprite, text, thing_png, trigger_state, world_camera, world_hand,
+                           write, write_bytes_in, write_document_in)
 
 # One number lesson as the generator ships it:
 # - activity: the descriptor's asset name (the levels' "Config"); its component is NS + component;
@@ -51,7 +51,7 @@ def lesson_reference(lesson, name):
 
 def lesson_png(lesson, name, shapes, width=64, height=64):
     write_bytes_in(lesson.bundle, lesson.folder + "Sprites/%s.png" % name,
-                   picture_png(width, height, shapes))
+                   thing_png(name, shapes, width, height))
     return lesson_asset(lesson, "Sprites/%s.png" % name)
 
 

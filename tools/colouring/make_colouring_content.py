@@ -20,13 +20,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
+from make_shell_content import (button, call, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, tone, trigger_state,  # noqa
                                    v3, wav_bytes, write_bytes, write_speech)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from art import emoji  # noqa: E402
+from pictures import PICTURES as LIBRARY  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 NS = "Velmoor.App.Artgame."
 BASE = "artgame"
@@ -53,6 +59,8 @@ SLOT = (4.8, 2.7)
 # Stencil paint lies below every drawing order of a completed layer (index x 1000 - 32000), so
 # what a picture or a room shows behind its strokes draws lower still.
 BEHIND = -32600
+# The line art over a picture's colours, under its eye.
+DETAILS_ORDER = 2000
 PENCIL_COLORS = [color(0.92, 0.34, 0.34), color(0.95, 0.6, 0.29), color(0.95, 0.79, 0.3),
                  color(0.15, 0.68, 0.38), color(0.34, 0.8, 0.95), color(0.18, 0.5, 0.93),
                  color(0.61, 0.32, 0.88), color(0.55, 0.36, 0.24)]
@@ -237,7 +245,8 @@ def descriptor(rooms):
             # The wagon and tile as the menu draws them.
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonArtgame.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2C94C",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Artgame"},
+                           "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ar"}]},
             "_config": common_reference("Configs/ArtgameConfig.asset"),
             "_localizationTemplateBundleName": LOCALIZED,
@@ -327,13 +336,12 @@ def gallery_view():
                [image(color(1, 1, 1, 0.0), raycast=False), comp("Velmoor.App.NavigationPanel")])
     glow = ui("Glow", rect((300, 300), (170, -170), (0, 1)),
               [image(color(1.0, 0.85, 0.3, 0.7), raycast=False)], active=False)
-    write_common("UI/GalleryView.prefab", ui("GalleryView", stretch(), [
+    write_common("UI/GalleryView.prefab", back_key(ui("GalleryView", stretch(), [
         comp(informer, _glowObject=ref("Glow"), _exitButton=ref("ExitButton"))], [
         strip, glow,
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               on_click=call(ref("", informer), "OnBackButtonClicked"), text="<",
-               text_size=120),
-    ]))
+               on_click=call(ref("", informer), "OnBackButtonClicked"), icon="Back"),
+    ]), "ExitButton"))
 
 
 def pencil(path, view):
@@ -388,27 +396,27 @@ def drawing_view():
                                     controller=common_asset("Animations/Eraser.controller"))], [
             ui("Active", rect((270, 270)), [image(color(0.2, 0.2, 0.25, 0.6), raycast=False)],
                active=False)]),
-        ui("Label", stretch(), [label("E", 110, color(0.4, 0.2, 0.3))]),
+        icon_child("Eraser"),
     ])
 
-    def step_button(name, position, anchor, method, text, enabled, allowed):
+    def step_button(name, position, anchor, method, icon, enabled, allowed):
         return button(name, rect((200, 200), position, anchor), color(0.3, 0.6, 0.9),
-                      on_click=call(context, method), text=text, text_size=110,
+                      on_click=call(context, method), icon=icon,
                       extra=[bound("VisibilityBoolBinding", enabled, context),
                              bound("InteractableBoolBinding", allowed, context)]
                       if allowed else [bound("VisibilityBoolBinding", enabled, context)])
-    write_common("UI/DrawingView.prefab", ui("DrawingView", stretch(), [
+    write_common("UI/DrawingView.prefab", back_key(ui("DrawingView", stretch(), [
         comp(view, _eraserButton=ref("Eraser", NS + "ModalButton"), _colors=PENCIL_COLORS),
         comp(NS + "PencilPanel", _colors=PENCIL_COLORS)], [
         pencils, eraser,
-        step_button("BackButton", (170, 170), (0, 0), "OnBackButtonClicked", "<",
+        step_button("BackButton", (170, 170), (0, 0), "OnBackButtonClicked", "Undo",
                     "IsBackEnabled", "IsBackAllowed"),
-        step_button("ForwardButton", (420, 170), (0, 0), "OnForwardButtonClicked", ">",
+        step_button("ForwardButton", (420, 170), (0, 0), "OnForwardButtonClicked", "Redo",
                     "IsForwardEnabled", "IsForwardAllowed"),
         button("ExitButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               on_click=call(context, "OnExitButtonClicked"), text="X", text_size=110,
+               on_click=call(context, "OnExitButtonClicked"), icon="Close",
                extra=[bound("VisibilityBoolBinding", "IsExitEnabled", context)]),
-    ]))
+    ]), "ExitButton"))
 
 
 def eraser_controller():
@@ -434,16 +442,16 @@ def select_mode_view():
     target = ref("", informer)
     panel = ui("Panel", rect((1500, 800)), [image(color(0.98, 0.95, 0.86))], [
         button("ResetButton", rect((500, 420), (-300, -20)), color(0.3, 0.75, 0.35),
-               on_click=call(target, "OnResetButtonClicked"), text="Again", text_size=90),
+               on_click=call(target, "OnResetButtonClicked"), icon="Replay"),
         button("ViewButton", rect((500, 420), (300, -20)), color(0.25, 0.5, 0.95),
-               on_click=call(target, "OnViewButtonClicked"), text="Look", text_size=90),
+               on_click=call(target, "OnViewButtonClicked"), icon="Look"),
         button("CloseButton", rect((160, 160), (680, 330)), color(0.55, 0.55, 0.6),
-               on_click=call(target, "OnCloseButtonClicked"), text="x", text_size=90),
+               on_click=call(target, "OnCloseButtonClicked"), icon="Close"),
     ])
-    write_common("UI/SelectModeView.prefab", ui("SelectModeView", stretch(), [
+    write_common("UI/SelectModeView.prefab", back_key(ui("SelectModeView", stretch(), [
         comp(informer, _resetButton=ref("Panel/ResetButton", "AdvancedButton"),
              _viewButton=ref("Panel/ViewButton", "AdvancedButton"))], [
-        ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]), panel]))
+        ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]), panel]), "Panel/CloseButton"))
 
 
 # ---- the localized bundle -----------------------------------------------------------------------
@@ -631,15 +639,66 @@ def background_png(kind):
     return picture_png(160, 90, shapes)
 
 
-def character_png(colour):
-    rgb = tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    light = tuple(min(255, c + 80) for c in rgb)
-    shapes = [(rgb + (255,), ellipse(0.5, 0.45, 0.38, 0.3)),
-              (light + (255,), ellipse(0.42, 0.62, 0.22, 0.16)),
-              ((255, 255, 255, 255), ellipse(0.68, 0.56, 0.1, 0.1)),
-              ((30, 30, 40, 255), ellipse(0.7, 0.56, 0.045, 0.045)),
-              ((245, 160, 60, 255), box(0.86, 0.44, 0.97, 0.52))]
-    return picture_png(64, 64, shapes)
+# The pictures' characters, from the shared library (its fish is the colourful one).
+CHARACTER_PICTURES = {"Bird": "Bird", "Bee": "Bee", "Fish": "TropicalFish"}
+CHARACTER_PIXELS = 128
+
+
+def character_png(name):
+    return emoji(LIBRARY[CHARACTER_PICTURES[name]], CHARACTER_PIXELS)
+
+
+# What makes a picture recognisable beyond its zones: line art drawn over the colours (it takes
+# no paint and no taps): (kind, points in world units) with kind "line", "loop" or "circle".
+DETAIL_INK = (60, 50, 55, 255)
+DETAIL_WIDTH = 0.1
+DETAIL_PIXELS_PER_UNIT = 60
+DETAILS = {
+    "House": [("loop", [(-1.3, -3.4), (-1.3, -1.5), (-0.2, -1.5), (-0.2, -3.4)]),
+              ("circle", [(-0.45, -2.5, 0.08)]),
+              ("loop", [(0.4, -2.0), (1.5, -2.0), (1.5, -1.0), (0.4, -1.0)]),
+              ("line", [(0.95, -2.0), (0.95, -1.0)]), ("line", [(0.4, -1.5), (1.5, -1.5)]),
+              ("loop", [(-2.7, -2.0), (-1.7, -2.0), (-1.7, -1.0), (-2.7, -1.0)]),
+              ("line", [(-2.2, -2.0), (-2.2, -1.0)]), ("line", [(-2.7, -1.5), (-1.7, -1.5)]),
+              ("line", [(1.4, 2.875), (1.4, 3.5), (2.1, 3.5), (2.1, 2.35)]),
+              # The walls reach up to the roof over the gap between the two zones.
+              ("line", [(-3.0, -0.4), (-3.0, 1.3)]), ("line", [(2.0, -0.4), (2.0, 1.3)])] +
+             [("line", [(5.3 + 1.3 * c, 3.2 + 1.3 * s), (5.3 + 1.7 * c, 3.2 + 1.7 * s)])
+              for c, s in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-0.7, -0.7), (0, -1),
+                           (0.7, -0.7))],
+    "Flower": [("circle", [(1.45 * c, 1.6 + 1.45 * s, 0.75)])
+               for c, s in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87),
+                            (0.5, -0.87))] +
+              [("circle", [(0.0, 1.6, 0.65)]),
+               ("loop", [(-3.7, -1.0), (-2.6, -0.4), (-1.2, -0.7), (-1.0, -1.0), (-1.2, -1.3),
+                         (-2.6, -1.6)]),
+               ("line", [(-1.5, -3.4), (1.5, -3.4)])],
+    "Boat": [("circle", [(x, -2.05, 0.25)]) for x in (-1.6, 0.0, 1.6)] +
+            [("loop", [(-0.9, 3.8), (-2.3, 3.4), (-0.9, 3.0)]),
+             ("line", [(-3.0, -3.3), (-2.4, -3.0), (-1.8, -3.3)]),
+             ("line", [(1.8, -3.3), (2.4, -3.0), (3.0, -3.3)])],
+}
+
+
+def details_png(name):
+    """The picture's line art over its whole drawing rectangle."""
+    width, height = DRAWING_SIZE
+    ppu = DETAIL_PIXELS_PER_UNIT
+    drawing = art.Drawing(round(width * ppu), round(height * ppu))
+
+    def at(x, y):
+        return ((x + width / 2) * ppu, (height / 2 - y) * ppu)
+    for kind, points in DETAILS[name]:
+        if kind == "circle":
+            for x, y, r in points:
+                cx, cy = at(x, y)
+                drawing.ellipse((cx - r * ppu, cy - r * ppu, cx + r * ppu, cy + r * ppu), None,
+                                outline=DETAIL_INK, width=DETAIL_WIDTH * ppu)
+        else:
+            path = [at(x, y) for x, y in points]
+            drawing.line(path + path[:1] if kind == "loop" else path, DETAIL_INK,
+                         DETAIL_WIDTH * ppu)
+    return drawing.png("colouring page details (%s)" % name)
 
 
 def character(room, picture, name, colour):
@@ -647,8 +706,9 @@ def character(room, picture, name, colour):
     and "Complete" making it jump and spin."""
     folder = "Pictures/%s/" % picture
     bundle = content_bundle(room)
+    del colour
     write_bytes("Bundles/%s/%s%s%s.png" % (bundle, room_folder(room), folder, name),
-                character_png(colour))
+                character_png(name))
     write_room(room, folder + name + "Skeleton", {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
@@ -703,6 +763,9 @@ def picture(room, name, index, sounds):
     scenery = write_png(content_bundle(room), "%sPictures/%s/Background.png" % (room_folder(room),
                                                                                 name),
                         background_png(spec["background"]))
+    details = write_png(content_bundle(room), "%sPictures/%s/Details.png" % (room_folder(room),
+                                                                             name),
+                        details_png(name))
     width, height = DRAWING_SIZE
     children = [
         sprite("Paper", (width, height), "#FFFDF5", (0, 0, 4), order=BEHIND),
@@ -729,6 +792,9 @@ def picture(room, name, index, sounds):
             materials=[material("Contour")])]),
         node("Layers", (0, 0, 0), [], [area_layer("Colours", spec["regions"], sounds),
                                        line_layer("Lines", spec["lines"], sounds)]),
+        node("Details", (0, 0, 0.5), [comp(
+            "Platform.SpriteRenderer", sprite=details, drawMode="Sliced",
+            size={"x": width, "y": height}, color=color(1, 1, 1), sortingOrder=DETAILS_ORDER)]),
         node(character_name, character_at + (-0.6,),
              character(room, name, character_name, character_colour), active=False),
     ]

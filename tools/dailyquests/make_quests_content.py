@@ -21,6 +21,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 
 # (name, cost, slot: Top 0 / Middle 1 / Bottom 2, animator parameter, value, colour)
 STUFF = [
@@ -200,9 +201,9 @@ def slot_button(index, slot_name, x):
         ui("NewBanner", rect((160, 40), (0, 110)), [image(color(0.95, 0.3, 0.4), False)],
            [ui("Label", stretch(), [label("New!", 26)])], active=False),
         button("Previous", rect((70, 70), (-70, -90)), color(0.55, 0.7, 0.95),
-               call(slot, "PreviousStuff"), text="<", text_size=36),
+               call(slot, "PreviousStuff"), icon="Previous"),
         button("Next", rect((70, 70), (70, -90)), color(0.55, 0.7, 0.95),
-               call(slot, "NextStuff"), text=">", text_size=36),
+               call(slot, "NextStuff"), icon="Forward"),
     ])
 
 
@@ -241,8 +242,8 @@ def dress_up_window():
            [image(color(0.9, 0.3, 0.3), False)], active=False),
         button("Replay", rect((90, 90), (-430, 290)), color(0.95, 0.75, 0.3),
                call(root, "PlayLocalizedClipClicked"), text="\u266a", text_size=40),
-        button("Close", rect((70, 70), (w / 2 - 50, h / 2 - 50)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x"),
+        back_key(button("Close", rect((70, 70), (w / 2 - 50, h / 2 - 50)), color(0.55, 0.55, 0.6),
+                        call(root, "OnCloseButtonClicked"), icon="Close")),
         ui("Block", stretch(), [image(color(0, 0, 0, 0))], active=False),
     ])
     write(FOLDER + "DailyQuestsCustomizationWindow.prefab.json", {

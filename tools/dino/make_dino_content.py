@@ -35,19 +35,24 @@ the same bytes on every run. Run from the repository root; the output is committ
 
 import importlib
 import json
-import math
 import os
 import sys
 
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image, label,  # noqa: E402
+                                rect, ref, stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (SOUND, tone, write_bytes, write_speech)  # noqa: E402
+from make_alphabet_content import (SOUND, picture_sprite, pointing_hand, tone,  # noqa: E402
+                                   write_bytes, write_speech)
 sys.path.insert(0, os.path.join(HERE, "..", "dailyquests"))
 from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+import art  # noqa: E402
+from art import emoji  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 
 NS = "Velmoor.App.Dino."
 BASE = "dino"
@@ -282,22 +287,21 @@ def kind_documents(found):
     return documents
 
 
-def ingredient_png(rgb, size=96):
-    half = size / 2.0
+# The cooking place's ingredients as pictures of the shared library, by ingredient name.
+INGREDIENT_PICTURES = {"Apple": "Apple", "Bannana": "Banana", "BellPepper": "BellPepper",
+                       "Bone": "Bone", "Bread": "Bread", "Cabbage": "Cabbage", "Carrot": "Carrot",
+                       "Cherry": "Cherries", "Cucumber": "Cucumber", "Donut": "Donut",
+                       "Fish": "Fish", "Grape": "Grapes", "Meat": "Meat", "Onion": "Onion",
+                       "Orange": "Orange", "PineApple": "Pineapple", "Pizza": "Pizza",
+                       "Tomato": "Tomato"}
 
-    def pixel(x, y):
-        d = math.hypot(x + 0.5 - half, y + 0.5 - half)
-        if d > half - 2:
-            return (0, 0, 0, 0)
-        if d > half - 8:
-            return (max(0, rgb[0] - 60), max(0, rgb[1] - 60), max(0, rgb[2] - 60), 255)
-        shine = 40 if math.hypot(x - half * 0.7, y - half * 0.7) < half * 0.25 else 0
-        return (min(255, rgb[0] + shine), min(255, rgb[1] + shine), min(255, rgb[2] + shine), 255)
-    return png(size, size, pixel)
+
+def ingredient_png(name, size=96):
+    return emoji(PICTURES[INGREDIENT_PICTURES[name]], size)
 
 
 def ingredient_documents():
-    return {"Ingredients/%s.png" % name: ingredient_png(rgb) for name, _, rgb in INGREDIENTS}
+    return {"Ingredients/%s.png" % name: ingredient_png(name) for name, _, _ in INGREDIENTS}
 
 
 def voice_path(name):
@@ -363,10 +367,14 @@ def egg_controller():
 
 
 def egg():
-    """The egg of the next dinosaur with its tap target (a collider the world camera's ray finds)."""
+    """The egg of the next dinosaur with its tap target (a trigger the world camera's ray finds;
+    it does not bake into the navigation) and its footprint, cut out of the dinosaurs' paths only
+    while the egg is shown."""
     return obj("Egg", EGG_POSITION, [
         comp("Platform.Animator", controller=asset("Animations/Egg.controller")),
-        comp("Platform.BoxCollider", size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0)),
+        comp("Platform.BoxCollider", size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0),
+             isTrigger=True),
+        comp("Platform.NavMeshObstacle", shape=1, size=v3(1.4, 1.8, 1.4), center=v3(0, 0.9, 0)),
         comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")], [
         obj("Shape", (0, 0.0, 0), children=[
             box("Shell", (1.1, 1.5, 1.1), (0, 0.75, 0), "Egg"),
@@ -395,9 +403,9 @@ def obstacles():
 
 def screen(found):
     progress = found.get("progress_content")
-    children = [
+    children = [back_key(
         button("HomeButton", rect((110, 110), (80, -80), (0, 1)), color(0.92, 0.35, 0.3),
-               text="<", text_size=60)]
+               icon="Back"))]
     if progress is not None and hasattr(progress, "ui"):
         children += progress.ui(Kit)
     return ui("Screen", {}, [
@@ -504,15 +512,15 @@ def world(found):
     eating["enabled"] = False
     eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [eating])
     # "Plane": the ball bounces with its sound on the object of that name. Drags that start on
-    # the ground go to the world camera's drag, which does not move a perspective camera yet.
+    # the ground go to the world camera's drag.
     ground = box("Plane", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True,
                  extra=[comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")])
     # The dinosaurs do not count their contacts with the ground's layer.
     ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
     fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]
-    # Baked at the world's start from every collider of the world: the ground, with the
-    # obstacles, elements and the egg cut out, kept a dinosaur's half-width (its collider is 1.0
-    # by 1.6) clear of them.
+    # Baked at the world's start from every solid collider of the world: the ground, with the
+    # rocks and trees cut out, kept a dinosaur's half-width (its collider is 1.0 by 1.6) clear of
+    # them; the elements and the egg cut theirs out as obstacles while they are shown.
     surface = comp("Platform.NavMeshSurface", collectObjects="Children", agentRadius=0.9)
     return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields), surface], children=[
         camera, eating_camera, ground, obstacles(), location(found),
@@ -565,6 +573,9 @@ class Kit:
                                                staticmethod(image), staticmethod(label))
     rect, ref, stretch, ui = staticmethod(rect), staticmethod(ref), staticmethod(stretch), \
         staticmethod(ui)
+    # Pictures of things (tools/art/pictures.py), interface icons and the hint hand.
+    picture, icon_node = staticmethod(picture_sprite), staticmethod(icon_node)
+    pointing_hand = staticmethod(pointing_hand)
     _modules = {}
 
     @staticmethod
@@ -596,7 +607,8 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonDino.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#219653",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Dino"},
+                           "BackgroundColor": "#219653",
                            "BookmarkItems": [{"Text": "Di"}]},
             "_gameScene": reference(WORLD)}})
 
@@ -624,18 +636,21 @@ NOTIFICATION_ICONS = [(257, "DinoBall", (235, 87, 87)), (258, "DinoEgg", (250, 2
                       (263, "DinoPot", (120, 120, 130)), (264, "DinoWaterfall", (80, 150, 230))]
 
 
-def notification_icon_png(rgb, size=64):
-    """A round badge in the icon's colour with a white rim (the menu draws it on the wagon)."""
-    half = size / 2.0
+# What each mark shows inside its badge.
+NOTIFICATION_PICTURES = {"DinoBall": "Ball", "DinoEgg": "Egg", "DinoHarp": "Notes",
+                         "DinoMeat": "Meat", "DinoMudBath": "Bathtub", "DinoPlant": "Seedling",
+                         "DinoPot": "Soup", "DinoWaterfall": "Droplet"}
 
-    def pixel(x, y):
-        d = math.hypot(x + 0.5 - half, y + 0.5 - half)
-        if d > half - 1:
-            return (0, 0, 0, 0)
-        if d > half - 6:
-            return (255, 255, 255, 255)
-        return rgb + (255,)
-    return png(size, size, pixel)
+
+def notification_icon_png(name, rgb, size=64):
+    """A round badge in the icon's colour with a white rim and the wish's picture (the menu
+    draws it on the wagon)."""
+    badge = art.Drawing(size, size)
+    badge.ellipse((1, 1, size - 1, size - 1), (255, 255, 255, 255))
+    badge.ellipse((5, 5, size - 5, size - 5), rgb + (255,))
+    badge.paste(art.emoji_image(PICTURES[NOTIFICATION_PICTURES[name]], size), (12, 12, size - 12,
+                                                                              size - 12))
+    return badge.png("wish badge (%s)" % name)
 
 
 def main():

@@ -25,6 +25,8 @@ CAMERA_SIZE = 5.0
 # In front of everything the scenes put at z 0, the toys hung at z -10 included.
 CAMERA_Z = -20.0
 TOYS = [("Green", (0.35, 0.75, 0.35)), ("Orange", (0.98, 0.6, 0.2)), ("Blue", (0.3, 0.5, 0.92))]
+# What each toy dinosaur is (tools/art/pictures.py).
+TOY_PICTURES = {"Green": "Sauropod", "Orange": "TRex", "Blue": "Dragon"}
 ROPE_XS = [-5.0, -2.5, 0.0, 2.5, 5.0]
 BACK_ROW_Y, FRONT_ROW_Y, ROPE_TOP = 2.2, 0.4, 4.6
 TABLE_ITEMS = 12
@@ -68,18 +70,15 @@ def close_button(kit, scene):
                   shape="Circle", extra=[
                       box2d(kit, (1.1, 1.1)),
                       kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
+                      kit.comp("Quarn.Engine.UI.BackKeyButton"),
                       kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                                _camera=kit.ref("Minigames/%s/Camera" % scene, "Platform.Camera"),
                                _offset={"x": -0.9, "y": -0.9}, _left=False, _top=True)],
-                  children=[text(kit, "X", "X", 6, (0, 0, -0.1), (1, 1, 1), order=301)])
+                  children=[kit.icon_node("Close", 0.7, (0, 0, -0.1), order=301, node="X")])
 
 
 def help_hand(kit, name="HelpHand", active=False):
-    return kit.obj(name, (0.0, 0.0, -2.0), [], [
-        sprite(kit, "Palm", (0.7, 0.8), (1.0, 0.86, 0.68), (0.2, -0.45, 0), order=500,
-               shape="Circle"),
-        sprite(kit, "Finger", (0.22, 0.6), (1.0, 0.86, 0.68), (0.05, -0.05, 0), order=501)],
-        active=active)
+    return kit.obj(name, (0.0, 0.0, -2.0), [], [kit.pointing_hand(501)], active=active)
 
 
 def arrow_with_hand(kit):
@@ -427,11 +426,10 @@ def care_scene(kit):
 
 
 def toy(kit, name, colour):
-    return sprite(kit, "Toy" + name, (0.9, 0.9), colour, order=200, shape="Circle", extra=[
-        box2d(kit, (0.9, 0.9)), kit.comp("Velmoor.Lib.Util.DraggableObject")], children=[
-        sprite(kit, "Head", (0.5, 0.45), colour, (0.35, 0.4, -0.05), order=201, shape="Circle"),
-        sprite(kit, "Eye", (0.12, 0.12), (0.1, 0.1, 0.1), (0.45, 0.48, -0.1), order=202,
-               shape="Circle")])
+    """A toy dinosaur: its picture, on the renderer the care scene hangs."""
+    made = kit.picture("Toy" + name, TOY_PICTURES[name], 1.2, order=200)
+    made["components"] += [box2d(kit, (0.9, 0.9)), kit.comp("Velmoor.Lib.Util.DraggableObject")]
+    return made
 
 
 # ---- the hatching scene -------------------------------------------------------------------------

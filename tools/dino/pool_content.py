@@ -354,9 +354,7 @@ def _bubble_prefab(kit):
 
 
 def _help_hand(kit):
-    return kit.obj("HelpHand", (0.3, -0.5, -0.1), children=[
-        _sprite(kit, "Palm", (0.0, -0.4, 0.0), (0.7, 0.8), "#FFDDB0", ORDER_HAND, CIRCLE),
-        _sprite(kit, "Finger", (0.0, 0.1, 0.0), (0.25, 0.7), "#FFDDB0", ORDER_HAND)])
+    return kit.obj("HelpHand", (0.3, -0.5, -0.1), children=[kit.pointing_hand(ORDER_HAND)])
 
 
 def waterfall(kit):
@@ -379,11 +377,13 @@ def waterfall(kit):
         kit.obj("CloseButton", (7.9, 4.0, -1.0), [
             kit.comp("Platform.BoxCollider", size=kit.v3(1.0, 1.0, 0.2)),
             kit.comp(DRAG),
+            kit.comp("Quarn.Engine.UI.BackKeyButton"),
             kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                      _camera=kit.ref(_minigame("Camera"), "Platform.Camera"),
                      _offset={"x": -0.8, "y": -0.8}, _left=False, _top=True)], [
             _sprite(kit, "Back", (0.0, 0.0, 0.0), (1.0, 1.0), "#EB5757", ORDER_HAND, CIRCLE),
-            _sprite(kit, "Arrow", (0.0, 0.0, -0.01), (0.45, 0.12), "#FFFFFF", ORDER_HAND + 1)])])
+            kit.icon_node("Close", 0.65, (0.0, 0.0, -0.01), order=ORDER_HAND + 1,
+                          node="Arrow")])])
     templates = kit.obj("Templates", children=[
         _number_prefab(kit), _bubble_prefab(kit), _help_hand(kit)], active=False)
     path = lambda *names: _minigame(*names)  # noqa: E731

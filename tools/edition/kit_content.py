@@ -5,11 +5,17 @@ view ("Prefabs/VideoView.prefab", a VideoPlayerView), which every video activity
 
   Kit/SpeakerButton.prefab     the speaker button the English activities put beside an item: a
                                sprite, the word it stands for (LinkedSound, an English voice of
-                               the common voice bundle), its pointer area and its click sound.
+                               the common voice bundle), its pointer area and its click sound;
+  Kit/Letters.asset            the letter sprite sheet the activities write letters and digits
+                               with (letter_sheet.py: a glyph per character in their "<sprite=N>"
+                               numbering, Kit/Letters/*.png); letters_asset(kit) names it.
 
 Writes only its own files, the same bytes on every run."""
 
+import letter_sheet
+
 SPEAKER_BUTTON = "Kit/SpeakerButton.prefab"
+LETTERS_FOLDER = "Kit/"
 CLICK_SOUND = "Kit/Sounds/SpeakerClick.wav"
 # A word the button says in the shipped content: the common voices' first number.
 LINKED_SOUND = "Voices/English/Number1_English.wav"
@@ -31,11 +37,19 @@ def speaker_button(kit):
                  LinkedSound=kit.reference(LINKED_SOUND, kit.COMMON + "-loc-english"),
                  SimpleDraggableBehaviour=kit.ref(path, "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                  ClickAudioSource=kit.ref(path, "Platform.AudioSource")),
-    ], children=[kit.text("Icon", "\u266a", 40, (0, 0, -0.1), "#FFFFFF", 41)])
+    ], children=[kit.icon_node("Speaker", 0.6, (0, 0, -0.1), order=41)])
+
+
+def letters_asset(kit):
+    """The letter sheet as a label's sprite asset (an engine-object field of marwen-common)."""
+    return kit.asset(LETTERS_FOLDER + "Letters.asset")
 
 
 def common_documents(kit):
-    return {
+    from make_alphabet_content import png  # the generators' PNG writer, on the path by now
+    made = {
         SPEAKER_BUTTON: speaker_button(kit),
         CLICK_SOUND: kit.tone(0.08, 880, volume=0.2),
     }
+    made.update(letter_sheet.documents(LETTERS_FOLDER, kit.asset, png))
+    return made

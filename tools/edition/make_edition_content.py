@@ -14,13 +14,18 @@ window "Prefabs/UI/Marwen/MarwenWaitWindow" (shown before any bundle is there), 
                                 same path with "/English/" → "/Russian/" and "_English." →
                                 "_Russian.";
   marwen-<section>              per section its own bundle (the level map and result view);
-  marwen-<section>-loc-english, its voice bundles (the section's greeting).
-  marwen-<section>-loc-russian
+  marwen-<section>-loc-english, its voice bundles: the section's greeting and every voice its
+  marwen-<section>-loc-russian  activities speak (their tasks, words, praise), which the
+                                conversation player finds there (an activity module's Speech
+                                documents and its TASK, their RUSSIAN translations;
+                                kit.voice_reference and kit.task_reference name them; a
+                                section's own activity may give voices(kit) instead).
 Each level is a row of video activities over the test episodes that the development backend
 serves under /videos/ (content/Server/Videos/, with subtitles); the server settings' marwenSettings
 videoUrl names that address.
 
 The rest comes from sibling modules, each owned with its Parts and joining as it is written:
+  art_content     the drawn characters (Lumo, Pibbo, Sunny) and the hint hand;
   kit_content     the activity kit: the video activity's and the speaker button's templates;
   window_content  the section, level selection and level windows, the level map and the result
                   view;
@@ -57,13 +62,15 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (ROOT, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (BUTTON_FACE, ROOT, call, color, comp, icon_node,  # noqa: E402
+                                image, label, picture_image, rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (node, sprite, text, tone, v3, wav_bytes,  # noqa: E402
-                                   write_bytes)
+from make_alphabet_content import (node, picture_sprite, pointing_hand, sprite,  # noqa: E402
+                                   text, tone, v3, wav_bytes, write_bytes)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+from pictures import paintable_assets, picture_asset  # noqa: E402
 
 NS = "Velmoor.Marwen.Core."
 HOST = "Velmoor.FV.Marwen."
@@ -76,7 +83,7 @@ WAIT_WINDOW = "Prefabs/UI/Marwen/MarwenWaitWindow"
 VIDEO_VIEW = "Prefabs/VideoView.prefab"
 # The sibling modules, in the order their documents are written; activity_levels (in
 # tools/edition_activities/, beside the activities it lists) gives the activities' sections.
-MODULES = ["kit_content", "window_content", "trace_content", "activity_levels"]
+MODULES = ["art_content", "kit_content", "window_content", "trace_content", "activity_levels"]
 ACTIVITIES = os.path.join(HERE, "..", "edition_activities")
 sys.path.insert(0, ACTIVITIES)
 
@@ -237,10 +244,22 @@ def hex_color(value):
     return color(*(int(value[i:i + 2], 16) / 255.0 for i in (1, 3, 5)))
 
 
+# What each section's card shows (a picture of tools/art/pictures.py); its name is written below
+# the card by the section window.
+SECTION_PICTURES = {"math_numbers": "Abacus", "math_shapes": "Puzzle", "math_time": "AlarmClock",
+                    "english_words": "Books", "english_colours": "Palette",
+                    "math_trace": "Pencil", "math_tap": "Target", "english_tap": "Camera",
+                    "math_drag": "Blocks", "english_drag": "Teddy", "math_paint": "Paintbrush",
+                    "english_paint": "Crayon"}
+
+
 def icon(section):
-    """The section's item in the section window: a coloured card with its name."""
-    return ui("Icon" + section.name, rect((260, 260)), [image(hex_color(section.colour))], [
-        ui("Name", stretch(), [label(section.name, 40)])])
+    """The section's item in the section window: its picture on a rounded card of its colour."""
+    face = image(hex_color(section.colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    return ui("Icon" + section.name, rect((260, 260)), [face], [
+        ui("Picture", rect(anchor_min=(0.12, 0.12), anchor_max=(0.88, 0.88)),
+           [picture_image(SECTION_PICTURES[section.id])])])
 
 
 def common_documents(found):
@@ -401,9 +420,47 @@ def section_documents(section, found):
     return documents
 
 
+def task_file(activity_bundle):
+    """Where an activity module's TASK is spoken, below its section voice bundle's "Marwen/"."""
+    return "Tasks/%s/Voices/English/Task_English.wav" % activity_bundle
+
+
+def localized_file(file, language):
+    """The clip of `language` beside an English one (see the docstring)."""
+    if language == "English":
+        return file
+    return file.replace("/English/", "/%s/" % language).replace("_English.", "_%s." % language)
+
+
+def activity_voices(activity, language):
+    """{file: Speech} an activity speaks in the language: its module's voices (its TASK and the
+    Speech documents of its documents(kit), in English, and those of its RUSSIAN translations)
+    or its own voices(kit). The conversation player finds them in the section's voice packs."""
+    if hasattr(activity, "voices"):
+        return {file: speech for file, speech in activity.voices(Kit).items()
+                if speech.language == language}
+    module = getattr(activity, "module", None)
+    if module is None:
+        return {}
+    english = {file: document for file, document in module.documents(Kit).items()
+               if isinstance(document, Speech)}
+    task = getattr(module, "TASK", None)
+    if task is not None:
+        english[task_file(module.BUNDLE)] = Speech(task)
+    if language == "English":
+        return english
+    translations = getattr(module, language.upper(), {})
+    return {localized_file(file, language): Speech(translations[speech.line], language)
+            for file, speech in english.items() if speech.line in translations}
+
+
 def section_voices(section, language):
-    return {voice_file(section.folder(), "Hello", language):
-            Speech(translated("Hello! Let us learn.", language), language)}
+    voices = {voice_file(section.folder(), "Hello", language):
+              Speech(translated("Hello! Let us learn.", language), language)}
+    for level in section.levels:
+        for activity in level.activities:
+            voices.update(activity_voices(activity, language))
+    return voices
 
 
 # ---- the configurations, the wait window and the descriptor -------------------------------------
@@ -434,7 +491,8 @@ def descriptor():
             "_serverSaveName": "Marwen", "_saveFileName": "marwen.json",
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonMarwen.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2C94C",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Marwen"},
+                           "BackgroundColor": "#F2C94C",
                            "BookmarkItems": [{"Text": "Ma"}]},
             "_mathConfig": resource_reference("Configs/Marwen/MathConfig"),
             "_englishConfig": resource_reference("Configs/Marwen/EnglishConfig"),
@@ -465,12 +523,33 @@ class Kit:
         staticmethod(ui)
     node, sprite, text, tone, v3 = (staticmethod(node), staticmethod(sprite), staticmethod(text),
                                     staticmethod(tone), staticmethod(v3))
+    # Pictures of things (tools/art/pictures.py), interface icons and the hint hand.
+    picture, picture_asset, picture_image = (staticmethod(picture_sprite),
+                                             staticmethod(picture_asset),
+                                             staticmethod(picture_image))
+    icon_node, pointing_hand = staticmethod(icon_node), staticmethod(pointing_hand)
+    paintable_assets = staticmethod(paintable_assets)
     _modules = {}
 
     @staticmethod
     def module(name):
         """A sibling module by name; None while it is not written yet."""
         return Kit._modules.get(name)
+
+    _voice_bundles = {}
+
+    @staticmethod
+    def voice_reference(activity_bundle, file):
+        """A reference to a voice an activity speaks (a Speech document of its module at `file`,
+        the English clip), in the English voice bundle of the section that plays the activity
+        whose bundle is `activity_bundle`, where make_edition_content writes it."""
+        return reference(file, Kit._voice_bundles[activity_bundle])
+
+    @staticmethod
+    def task_reference(activity_bundle):
+        """The spoken task of the activity module whose bundle is `activity_bundle` (its TASK,
+        its RUSSIAN translation), for its IntroConversation."""
+        return Kit.voice_reference(activity_bundle, task_file(activity_bundle))
 
 
 def modules():
@@ -486,6 +565,12 @@ def modules():
                 curriculum = next(c for c in CURRICULA if c.section == owner)
                 if all(known.id != section.id for known in curriculum.sections):
                     curriculum.sections.append(section)
+    for curriculum in CURRICULA:
+        for section in curriculum.sections:
+            for level in section.levels:
+                for activity in level.activities:
+                    if getattr(activity, "module", None) is not None:
+                        Kit._voice_bundles[activity.module.BUNDLE] = section.loc_bundle("English")
     return found
 
 

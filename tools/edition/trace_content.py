@@ -12,8 +12,9 @@ below "Marwen/"), where a level's asset look-up finds them first:
   Trace/Hand.prefab          the stroke's dot, the guide dots and the hint hand;
   Trace/Sounds/*.wav         the done, fail and (looped) drawing sounds.
 
-The activity's IntroConversation is the section's greeting and then the praise "Well done!"
-(played when the shape is done). Writes only its own files, the same bytes on every run."""
+The activity's IntroConversation is its task, "Trace the number one." (in the section's voice
+bundles, with its Russian translation), and then the praise "Well done!" (played when the shape
+is done). Writes only its own files, the same bytes on every run."""
 
 SECTION = "math_trace"
 ROOM = "Trace/Room.prefab"
@@ -29,6 +30,8 @@ DRAWING_SOUND = "Trace/Sounds/Drawing.wav"
 LINES = [((-1.27, 1.33), (0.0, 2.6)), ((0.0, 2.6), (0.0, -2.4))]
 # The edition camera's depth (make_edition_content.camera()).
 CAMERA_Z = -10
+# The spoken task by language.
+TASK = {"English": "Trace the number one.", "Russian": "Обведи цифру один."}
 
 
 class TraceActivity:
@@ -38,12 +41,19 @@ class TraceActivity:
         self.id, self.target_number, self.section = id, target_number, section
         self.max_mistakes = max_mistakes
 
+    def task_file(self, language="English"):
+        return "%sVoices/%s/Task_%s_%s.wav" % (self.section.folder(), language, self.id, language)
+
+    def voices(self, kit):
+        """Its task in both languages, for the section's voice bundles."""
+        return {self.task_file(language): kit.Speech(line, language)
+                for language, line in TASK.items()}
+
     def document(self, kit):
-        hello = "%sVoices/English/Hello_English.wav" % self.section.folder()
         return {"type": kit.NS + "Activities.DrawObject.MarwenDrawObjectActivity", "fields": {
             "Id": self.id,
             "IntroConversation": [
-                kit.reference(hello, self.section.loc_bundle("English")),
+                kit.reference(self.task_file(), self.section.loc_bundle("English")),
                 kit.reference("Voices/English/Right1_English.wav", kit.COMMON + "-loc-english")],
             "MaxMistakes": self.max_mistakes, "Bundles": [],
             "EnvironmentPrefab": kit.reference(ROOM), "ObjectPrefab": kit.reference(SHAPE),

@@ -13,7 +13,7 @@ Where things are on 1280 x 720 (the scripted runs tap them): the first section b
 
 import math
 
-from make_alphabet_content import png
+from make_shell_content import BUTTON_FACE, back_key, icon_child, icon_node
 
 INFORMER = "Velmoor.Marwen.Core."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -51,11 +51,13 @@ def section_file(section, name):
     return section_folder(section) + name
 
 
-def button(kit, name, rect_values, colour, caption, size=110, on_click=None, active=True):
+def button(kit, name, rect_values, colour, icon, on_click=None, active=True):
+    """A button with an interface icon (a name of the shell kit's ICONS) on a rounded face."""
     fields = {"onClick": on_click} if on_click else {}
-    node = kit.ui(name, rect_values, [
-        kit.image(rgba(kit, colour)), kit.comp("AdvancedButton", **fields)], [
-        kit.ui("Label", kit.stretch(), [kit.label(caption, size, rgba(kit, WHITE))])])
+    face = kit.image(rgba(kit, colour))
+    face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    node = kit.ui(name, rect_values, [face, kit.comp("AdvancedButton", **fields)],
+                  [icon_child(icon)])
     if not active:
         node["active"] = False
     return node
@@ -69,8 +71,8 @@ def localized(kit, path, size, colour, key=""):
 # ---- the common windows -------------------------------------------------------------------------
 
 def home_button(kit):
-    return button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
-                  (0.92, 0.34, 0.34), "<")
+    return back_key(button(kit, "HomeButton", kit.rect((220, 220), (160, -160), (0, 1)),
+                           (0.92, 0.34, 0.34), "Home"))
 
 
 def top_bar(kit):
@@ -147,10 +149,10 @@ def level_window(kit):
     return kit.ui("MarwenLevelWindow", kit.stretch(), [
         kit.comp(informer, BackButton=kit.ref("BackButton", "AdvancedButton"),
                  PassButton=kit.ref("PassButton", "AdvancedButton"))], [
-        button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
-               (0.92, 0.34, 0.34), "<"),
+        back_key(button(kit, "BackButton", kit.rect((220, 220), (160, -160), (0, 1)),
+                        (0.92, 0.34, 0.34), "Back")),
         button(kit, "PassButton", kit.rect((220, 220), (-160, -160), (1, 1)),
-               (0.55, 0.58, 0.65), ">>", active=False),
+               (0.55, 0.58, 0.65), "Skip", active=False),
     ])
 
 
@@ -349,37 +351,37 @@ def balloon(kit, section):
                  VideoIcon=kit.ref(root + "VideoIcon"),
                  Renderers=renderers)], [
         circle(kit, "Glow", 2.3, "#FFF3B0", (0.0, 0.9, 0.0), order=9, active=False),
-    ] + [circle(kit, name, 1.9, colour, (0.0, 0.9, 0.0), order=10, active=name == "BodyGrey")
+    ] + [kit.module("art_content").thing(kit, "BalloonEnvelope", (2.0, 2.0), (0.0, 0.75, 0.0),
+                                         order=10, colour=colour, node=name,
+                                         active=name == "BodyGrey")
          for name, colour in bodies] + [
-        panel(kit, "Basket", (0.8, 0.5), "#A0522D", (0.0, -0.85, 0.0), order=11),
-        panel(kit, "Scroll", (0.35, 0.7), "#F5E6C8", (0.9, -0.9, 0.0), order=12, active=False),
+        kit.picture("Basket", "Basket", 0.9, (0.0, -0.8, 0.0), order=11),
+        kit.picture("Scroll", "Scroll", 0.7, (0.9, -0.9, 0.0), order=12, active=False),
         kit.node("Stars", (0.0, 1.45, 0.0), [], stars),
         kit.text("Title", "", 9, (0.0, 0.8, 0.0), "#FFFFFF", order=15),
         kit.node("LockedIcon", (0.0, 0.9, 0.0), [], [
-            panel(kit, "Lock", (0.6, 0.5), "#5B6170", (0.0, -0.1, 0.0), order=13),
-            circle(kit, "Shackle", 0.45, "#5B6170", (0.0, 0.2, 0.0), order=12)], active=False),
+            kit.sprite("Lock", (1.0, 1.0), "#FFFFFF", order=13, picture="Lock")], active=False),
         kit.node("ComingSoonIcon", (0.0, 0.9, 0.0), [], [
-            kit.text("Dots", "...", 12, (0.0, 0.0, 0.0), "#5B6170", order=15)], active=False),
+            kit.sprite("Hourglass", (0.9, 0.9), "#FFFFFF", order=15, picture="Hourglass")],
+            active=False),
         kit.node("VideoIcon", (0.0, 0.9, 0.0), [], [
             panel(kit, "Screen", (0.9, 0.65), "#2D3142", order=13),
-            kit.text("Play", ">", 8, (0.05, 0.0, 0.0), "#FFFFFF", order=15)], active=False),
+            icon_node("Play", 0.55, order=15, node="Play")], active=False),
     ])
 
 
 def heroes(kit, section):
-    def hero(name, x, colour):
+    def hero(name, x, character):
         return kit.node(name, (x, 0.0, 0.0), [], [
-            circle(kit, "Head", 0.7, colour, (0.0, 0.55, 0.0), order=31),
-            panel(kit, "Torso", (0.6, 0.7), colour, (0.0, -0.05, 0.0), order=30),
-            circle(kit, "Eye", 0.14, "#2D3142", (0.12, 0.6, 0.0), order=32)])
+            kit.module("art_content").character(kit, character, 1.5, (0.0, 0.2, 0.0), order=30)])
     return kit.node("Heroes", (0.0, -2.9, 0.0), [
         kit.comp("Platform.Animator", controller=kit.asset(
             section_file(section, "Animations/MarwenHeroes.controller"), section.bundle))], [
         kit.node("Face", (0.0, 0.0, 0.0), [], [
             kit.node("Body", (0.0, 0.0, 0.0), [], [
-                hero("Left", -0.45, "#F2994A"), hero("Right", 0.45, "#9B51E0"),
-                panel(kit, "Scroll", (0.3, 0.55), "#F5E6C8", (0.85, -0.1, 0.0), order=33,
-                      active=False)])])])
+                hero("Left", -0.5, "Sunny"), hero("Right", 0.5, "Lumo"),
+                kit.picture("Scroll", "Scroll", 0.6, (0.95, -0.1, 0.0), order=33,
+                            active=False)])])])
 
 
 def scenery(kit, count):
@@ -414,20 +416,9 @@ def level_map(kit, section):
 
 # ---- the result view ----------------------------------------------------------------------------
 
-def mascot_png():
-    size = 64
-
-    def pixel(x, y):
-        dx, dy = (x + 0.5 - size / 2) / (size / 2 - 2), (y + 0.5 - size / 2) / (size / 2 - 2)
-        if dx * dx + dy * dy > 1:
-            return (0, 0, 0, 0)
-        for ex in (-0.35, 0.35):
-            if (dx - ex) ** 2 + (dy + 0.2) ** 2 < 0.02:
-                return (40, 40, 60, 255)
-        if abs(dy - 0.35) < 0.06 and abs(dx) < 0.35:
-            return (200, 70, 70, 255)
-        return (242, 153, 74, 255)
-    return png(size, size, pixel)
+def mascot_png(kit):
+    """The result view's mascot: Lumo, on the square page its skeleton shows whole."""
+    return kit.module("art_content").png(kit.module("art_content").MASCOT, 160, 160)
 
 
 def mascot():
@@ -481,7 +472,7 @@ def result_view(kit, section):
                     folder + "UI/MarwenMascot.json", section.bundle))]),
             kit.ui("Text", kit.rect((1400, 200), (0, -200)),
                    localized(kit, "Panel/Text", 80, DARK)),
-            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), ">",
+            button(kit, "NextButton", kit.rect((360, 220), (0, -480)), (0.15, 0.6, 0.35), "Next",
                    on_click=kit.call(kit.ref("", informer), "OnNextButtonPressedHandler")),
         ])])
 
@@ -498,7 +489,7 @@ def section_documents(kit, section):
         folder + "Animations/MarwenBalloon.controller": balloon_controller(),
         folder + "Animations/MarwenHeroes.controller": heroes_controller(),
         folder + "UI/MarwenMascot.json": mascot(),
-        folder + "UI/MarwenMascot.png": mascot_png(),
+        folder + "UI/MarwenMascot.png": mascot_png(kit),
         folder + "Sounds/Win.wav": chime(kit, 0.6, 523, 0.5),
         folder + "Sounds/Lose.wav": chime(kit, 0.6, 392, -0.3),
     }

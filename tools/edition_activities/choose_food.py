@@ -71,14 +71,8 @@ def item(kit, name, letter, word, colour, shape, position, bubble_text):
 
 def panda(kit):
     here = "Heroes/Panda"
-    body = [kit.sprite("Belly", (2.4, 2.6), "#FFFFFF", (0, 0, 0), order=20, shape="Circle"),
-            kit.sprite("Head", (2.1, 1.9), "#FFFFFF", (0, 1.9, 0), order=21, shape="Circle"),
-            kit.sprite("EarL", (0.7, 0.7), "#222222", (-0.85, 2.75, 0.01), order=20,
-                       shape="Circle"),
-            kit.sprite("EarR", (0.7, 0.7), "#222222", (0.85, 2.75, 0.01), order=20,
-                       shape="Circle"),
-            kit.sprite("EyeL", (0.5, 0.6), "#222222", (-0.45, 2.15, 0), order=22, shape="Circle"),
-            kit.sprite("EyeR", (0.5, 0.6), "#222222", (0.45, 2.15, 0), order=22, shape="Circle")]
+    # The drawn panda's mouth lies where the mouth's "Open" opens (1.8 up).
+    body = [kit.module("art_content").character(kit, "Panda", 4.6, (0, 1.6, 0), order=20)]
     bubble = kit.node("Bubble", (0.0, 4.6, -0.2), [
         kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
                  drawMode="Sliced", size={"x": 2.8, "y": 1.4}, color="#FFFFFF", sortingOrder=60),
@@ -125,7 +119,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS_ACTIVITY + "MarwenChooseFoodActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + drag.voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + drag.voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

@@ -8,10 +8,6 @@ activity_levels.py: the first activity of the English drag level. Its bundle
                            (each a plate, a title, a sorting group, a box collider and the pointer
                            component); the tiles get "C" and two letters of "MTSK";
   Hand.prefab              the hint hand;
-  Letters.asset            the tiles' letter sprites (a sprite asset, index as the sprite text
-                           numbers them: digits, then "A"-"Z", then "a"-"z"); the letters the
-                           activity deals are drawn, every other entry is a blank;
-  Sprites/*.png            those letters, white on clear (the title's colour tints them);
   Animations/Hero.controller, Animations/Object.controller;
   Sounds/*.wav             taking a tile, the right and a wrong tile put in the box, the box
                            taking the right one;
@@ -42,48 +38,8 @@ SOUNDS = {
     "PedestalDisappearance": (0.45, 520, 0.6),
 }
 
-# 5 x 7 glyphs of the letters dealt.
-GLYPHS = {
-    "C": [".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."],
-    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
-    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
-    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
-    "K": ["#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"],
-}
-# The sprite text's numbering of characters.
-CHARACTERS = ("0123456789" + "".join(chr(c) for c in range(ord("A"), ord("Z") + 1))
-              + "".join(chr(c) for c in range(ord("a"), ord("z") + 1)))
-
-
 def voice(name):
     return "Voices/English/%s_English.wav" % name
-
-
-def png(width, height, pixel):
-    """The PNG writer the generators share; tools/edition/ has put it on the path by the time
-    documents are written."""
-    from make_alphabet_content import png as shared_png
-    return shared_png(width, height, pixel)
-
-
-def glyph_png(rows, cell=8, margin=4):
-    width, height = 5 * cell + 2 * margin, 7 * cell + 2 * margin
-
-    def pixel(x, y):
-        column, row = (x - margin) // cell, (y - margin) // cell
-        inside = 0 <= column < 5 and 0 <= row < 7 and rows[row][column] == "#"
-        return (255, 255, 255, 255) if inside else (255, 255, 255, 0)
-    return png(width, height, pixel)
-
-
-def sprite_file(character):
-    return "Sprites/%s.png" % (character if character in GLYPHS else "Blank")
-
-
-def letters_asset(kit):
-    return {"type": "Platform.SpriteAsset", "fields": {
-        "m_Names": list(CHARACTERS),
-        "m_Sprites": [kit.asset(FOLDER + sprite_file(c), BUNDLE) for c in CHARACTERS]}}
 
 
 def tile(kit, n, position):
@@ -93,7 +49,7 @@ def tile(kit, n, position):
     title = kit.node("Title", (0, 0, -0.05), [kit.comp(
         "Platform.RichTextWorld", m_text="", m_fontSize=11, m_textAlignment="Center",
         m_fontColor="#2D3A8C", sortingOrder=2,
-        m_spriteAsset=kit.asset(FOLDER + "Letters.asset", BUNDLE))])
+        m_spriteAsset=kit.module("kit_content").letters_asset(kit))])
     return kit.node(name, position + (0,), [
         kit.comp("Platform.BoxCollider2D", size=size),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
@@ -149,7 +105,7 @@ def common(kit):
 
 
 def field(kit):
-    word = kit.reference(FOLDER + voice("Cat"), BUNDLE)
+    word = kit.voice_reference(BUNDLE, FOLDER + voice("Cat"))
     cat = kit.node("Cat", OBJECT_AT + (0,), [
         kit.comp("Platform.Animator",
                  controller=kit.asset(FOLDER + "Animations/Object.controller", BUNDLE))], [
@@ -176,9 +132,9 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS_ACTIVITY + "MarwenChooseLetterActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 1, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "FinalConversation": [kit.reference(FOLDER + voice("Final"), BUNDLE)],
+        "FinalConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Final"))],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefab": kit.reference(FOLDER + "Field.prefab", BUNDLE),
@@ -190,16 +146,12 @@ def documents(kit):
         FOLDER + "Room.prefab": room(kit),
         FOLDER + "Field.prefab": field(kit),
         FOLDER + "Hand.prefab": shared.hand(kit),
-        FOLDER + "Letters.asset": letters_asset(kit),
-        FOLDER + "Sprites/Blank.png": png(4, 4, lambda x, y: (255, 255, 255, 0)),
         FOLDER + "Animations/Hero.controller": shared.hero_controller("ChooseLetterHero"),
         FOLDER + "Animations/Object.controller": find_object_on_letter.object_controller(),
         FOLDER + voice("Intro"): kit.Speech(INTRO),
         FOLDER + voice("Cat"): kit.Speech("cat"),
         FOLDER + voice("Final"): kit.Speech(FINAL),
     }
-    for character, rows in GLYPHS.items():
-        made[FOLDER + sprite_file(character)] = glyph_png(rows)
     for name, (seconds, frequency, glide) in SOUNDS.items():
         made[FOLDER + "Sounds/%s.wav" % name] = kit.tone(seconds, frequency, volume=0.2,
                                                          glide=glide)

@@ -67,36 +67,48 @@ def hero_controller(name):
                                         for t in HERO_TRIGGERS]}]}
 
 
+# The heroes no drawn character of the edition shows, as pictures of the shared library.
+HERO_PICTURES = {"Penguin": "Penguin", "Iguana": "Lizard"}
+# The character a hero of that colour is drawn as, for heroes named by their place.
+COLOUR_CHARACTERS = {"#9B51E0": "Lumo", "#F2994A": "Sunny", "#56CCF2": "Pibbo"}
+
+
+def hero_picture(kit, name, colour, height=3.0, at=(0, 0.5, 0), order=20):
+    """A hero standing about `height` units high around `at`: the edition's drawn character of
+    that name, or its picture; `colour` names the character of a hero that has neither."""
+    if name in HERO_PICTURES:
+        return kit.picture("Picture", HERO_PICTURES[name], height * 0.95, at, order)
+    art = kit.module("art_content")
+    known = name if name in art.CHARACTERS else COLOUR_CHARACTERS[colour]
+    return art.character(kit, known, height, at, order)
+
+
 def hero(kit, name, position, colour, controller, bundle, sign=None, path=""):
-    """A hero: a body of shapes below "Body" (what its animator moves); with `sign` the letter
-    drawn on a sign it holds up. Its SignText stays unset: the activities write the letter as an
-    inline sprite, and the content has no sprite sheet of letters."""
+    """A hero: its picture below "Body" (what its animator moves); with `sign` a sign it holds
+    up, whose label (SignText) the activity writes the letter into as an inline sprite of the
+    kit's letter sheet (`sign` only says a sign is there)."""
     here = (path + "/" if path else "") + name
-    body = [kit.sprite("Belly", (1.6, 2.0), colour, (0, 0, 0), order=20, shape="Circle"),
-            kit.sprite("Head", (1.3, 1.3), colour, (0, 1.45, 0), order=21, shape="Circle"),
-            kit.sprite("EyeL", (0.22, 0.22), "#222222", (-0.25, 1.55, 0), order=22,
-                       shape="Circle"),
-            kit.sprite("EyeR", (0.22, 0.22), "#222222", (0.25, 1.55, 0), order=22,
-                       shape="Circle")]
+    body = [hero_picture(kit, name, colour)]
     children = [kit.node("Body", (0, 0, 0), [], body)]
     fields = {"Transform": kit.ref(here, "Platform.Transform"),
               "Animator": kit.ref(here, "Platform.Animator")}
     hierarchy = kit.NS + "MarwenHeroHierarchy"
     if sign is not None:
         hierarchy = kit.NS + "MarwenHeroWithSignHierarchy"
+        fields["SignText"] = kit.ref(here + "/Sign/Letter", "Platform.RichTextWorld")
+        letter = kit.text("Letter", "", 12, (0.0, 3.4, -0.05), "#2D3A8C", 32)
+        letter["components"][0]["fields"]["m_spriteAsset"] = \
+            kit.module("kit_content").letters_asset(kit)
         children.append(kit.node("Sign", (0, 0, 0), [], [
             kit.sprite("Stick", (0.12, 1.2), "#8D6E63", (0.0, 2.6, 0), order=30),
-            kit.sprite("Board", (1.8, 1.6), "#FFFFFF", (0.0, 3.4, 0), order=31),
-            kit.text("Letter", sign, 12, (0.0, 3.4, -0.05), "#2D3A8C", 32)]))
+            kit.sprite("Board", (1.8, 1.6), "#FFFFFF", (0.0, 3.4, 0), order=31), letter]))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.Animator", controller=kit.asset(controller, bundle)),
         kit.comp(hierarchy, **fields)], children)
 
 
 def hand(kit):
-    return kit.node("Hand", (0, 0, 0), [], [
-        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, -1), order=500, shape="Circle"),
-        kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, -1), order=501)])
+    return kit.module("art_content").hint_hand(kit, z=-1)
 
 
 def speaker_button(kit, path, word_reference, position):
@@ -114,16 +126,32 @@ def speaker_button(kit, path, word_reference, position):
                  LinkedSound=word_reference,
                  SimpleDraggableBehaviour=kit.ref(path, "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                  ClickAudioSource=kit.ref(path, "Platform.AudioSource")),
-    ], children=[kit.text("Icon", "\u266a", 6, (0, 0, -0.1), "#FFFFFF", 41)])
+    ], children=[kit.icon_node("Speaker", 0.55, (0, 0, -0.1), order=41)])
+
+
+# The pictures (tools/art/pictures.py) of the objects whose name is not a picture's.
+ITEM_PICTURES = {"Iguana": "Lizard", "Pizza": "Pizza", "Ufo": "Ufo"}
+
+
+def item_picture(kit, name, side=1.9, at=(0, 0.1, 0), order=10, node=None):
+    """The picture of the object `name` (a sprite named `node`, the object's name by default)."""
+    return kit.picture(node or name, ITEM_PICTURES.get(name, name), side, at, order)
+
+
+def paint_page(kit, node, name, outline, side, at=(0, 0.1, 0), order=10, colour="#FFFFFF"):
+    """A picture the child paints, as a colouring page: its dark outline (`outline`) or its pale
+    page, which the sprite's colour tints, `side` units wide."""
+    asset = kit.paintable_assets(ITEM_PICTURES.get(name, name))[0 if outline else 1]
+    return kit.node(node, at, [kit.comp(
+        "Platform.SpriteRenderer", sprite=asset, drawMode="Sliced", size={"x": side, "y": side},
+        color=colour, sortingOrder=order)])
 
 
 def picture(kit, name, colour, shape, word, order=10):
-    """An object drawn in shapes with its word below."""
+    """An object's picture on a pale disc, with its word below."""
     return [kit.sprite("Shadow", (2.3, 2.3), "#FFFFFF", (0, 0, 0.2), order=order - 2,
                        shape="Circle"),
-            kit.sprite(name, (1.7, 1.7), colour, (0, 0.1, 0), order=order, shape=shape),
-            kit.sprite("Shine", (0.45, 0.45), "#FFFFFF", (-0.4, 0.5, -0.01), order=order + 1,
-                       shape="Circle"),
+            item_picture(kit, name, order=order),
             kit.text("Word", word, 5, (0, -1.25, -0.05), "#333333", order + 2)]
 
 
@@ -138,7 +166,7 @@ def room(kit, colour):
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
     square = [{"x": x, "y": y} for x, y in ((-1.2, -1.2), (1.2, -1.2), (1.2, 1.2), (-1.2, 1.2))]
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.PolygonCollider2D", paths=[square]),
         kit.comp("Velmoor.Lib.Util.SimpleClickableBehaviour"),
@@ -175,7 +203,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + "Activities.ChooseObject.MarwenChooseObjectActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefab": kit.reference(FOLDER + "Field.prefab", BUNDLE),

@@ -5,6 +5,9 @@ edition's common spoken numbers, and the environment is the studio with the reac
 import tap_scene
 
 BUNDLE = "marwen-color-by-number"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Pick a colour and paint the parts with its number."
+RUSSIAN = {TASK: "Выбери цвет и раскрась части с его цифрой."}
 ENVIRONMENT = "ColorByNumber/Studio.prefab"
 PICTURE = "ColorByNumber/House.prefab"
 HAND = "ColorByNumber/Hand.prefab"
@@ -27,7 +30,7 @@ def description(kit, id, section):
     numbers = [kit.reference("Voices/English/Number%d_English.wav" % n,
                              kit.COMMON + "-loc-english") for n in range(4)]
     return {"type": kit.NS + NS + "MarwenColorByNumberActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(ENVIRONMENT, BUNDLE),
         "ObjectPrefabs": [kit.reference(PICTURE, BUNDLE)], "Numbers": numbers}}

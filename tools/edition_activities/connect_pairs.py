@@ -9,11 +9,14 @@ a card on the left to the card on the right with as many dots. The left column's
                               front of them;
   Dot.prefab                  a point of the drawn line;
   Hand.prefab, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-connect-pairs"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Draw a line between the cards with the same number of things."
+RUSSIAN = {TASK: "Соедини линией карточки с одинаковым числом предметов."}
 FOLDER = "ConnectPairs/"
 NS = "Activities.ConnectPairs."
 # (group name, place x, the cards' dot counts in order, the counts the group allows)
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenConnectPairsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],

@@ -12,12 +12,15 @@ each counted aloud; three make jam and a pot rides out. Bundle marwen-conveyor, 
                               fruit sets (apple, plum) with their pots;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
 The geometry is the machine's contract: its entrance at x -5, the belt's top at y -2 (below -0.6)
-from x -8.5 to 6.5. Its task is the section's greeting."""
+from x -8.5 to 6.5. Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-conveyor"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Pick the fruits and send three of them through the machine."
+RUSSIAN = {TASK: "Сорви фрукты и отправь три в машину."}
 FOLDER = "Conveyor/"
 NS = "Activities.Conveyor."
 TARGET = 3
@@ -44,9 +47,8 @@ def sound(kit, name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenConveyorActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefab": kit.reference(file("Conveyor.prefab"), BUNDLE),
@@ -159,9 +161,7 @@ def bee(kit, name, at, colour):
                  Animator=kit.ref(path, "Platform.Animator"), Color=colour,
                  FlyAudioSource=kit.ref(path + "/Fly", "Platform.AudioSource"),
                  SprayAudioSource=kit.ref(path + "/Spray", "Platform.AudioSource"))], [
-        kit.sprite("Wing", (0.5, 0.35), "#E3F2FD", (0, 0.35, 0), order=60, shape="Circle"),
-        kit.sprite("Body", (0.8, 0.55), "#FDD835", (0, 0, 0), order=61, shape="Circle"),
-        kit.sprite("Stripe", (0.12, 0.5), "#2D3142", (0.05, 0, 0), order=62),
+        kit.picture("Body", "Bee", 1.0, (0, 0.05, 0), order=61),
         kit.sprite("Can", (0.25, 0.25), colour, (-0.4, -0.25, 0), order=63, shape="Circle"),
         kit.node("Fly", (0, 0, 0), [kit.comp("Platform.AudioSource", playOnAwake=False,
                                              volume=0.3, clip=sound(kit, "Fly"))]),

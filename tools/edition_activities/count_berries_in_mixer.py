@@ -19,6 +19,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-count-berries-in-mixer"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Pour the bowl with four berries into the mixer."
+RUSSIAN = {TASK: "Высыпь в миксер миску с четырьмя ягодами."}
 FOLDER = "CountBerriesInMixer/"
 NS = "Activities.CountBerriesInMixer."
 TARGET = 4
@@ -40,6 +43,8 @@ TOP = [(-0.3, 0.33), (0.3, 0.33)]
 SETS = [ROW + TOP[:1], ROW, ROW + TOP, ROW[:1] + ROW[2:]]
 # (name, liquid colour index, colour)
 BERRIES = [("Strawberry", 0, "#EB5757"), ("Blueberry", 1, "#2F80ED"), ("Grape", 2, "#9B51E0")]
+# What each berry is drawn as (tools/art/pictures.py).
+BERRY_PICTURES = {"Strawberry": "Strawberry", "Blueberry": "Blueberries", "Grape": "Grapes"}
 SOUNDS = {"Take": (0.25, 500, 0.6), "Fall": (0.08, 900, -0.4), "Right": (0.5, 660, 0.5),
           "Wrong": (0.5, 330, -0.4), "Works": (0.6, 120, 0.0)}
 
@@ -49,9 +54,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenCountBerriesInMixerActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],
@@ -277,9 +281,7 @@ def berry(kit, name, index, colour):
                  Rigidbody2D=kit.ref("", "Platform.Rigidbody2D"), LiquidColorIndex=index,
                  Color=colour + "FF")], [
         # In front of the bowl, so that the child can count them.
-        kit.sprite("Berry", (2 * BERRY_RADIUS, 2 * BERRY_RADIUS), colour, (0, 0, 0), order=40,
-                   shape="Circle"),
-        kit.sprite("Leaf", (0.22, 0.12), "#27AE60", (0.05, BERRY_RADIUS - 0.02, 0), order=41)])
+        kit.picture("Berry", BERRY_PICTURES[name], 2.5 * BERRY_RADIUS, order=40)])
 
 
 def documents(kit):

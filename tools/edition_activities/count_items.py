@@ -1,15 +1,18 @@
-"""Count items: four cards of dots on a shelf; the child taps each card that holds three dots
-(two of them). Bundle marwen-count-items, below "Marwen/CountItems/":
+"""Count items: four cards of apples on a shelf; the child taps each card that holds three
+apples (two of them). Bundle marwen-count-items, below "Marwen/CountItems/":
   Environment.prefab          the room with the two heroes;
   Field.prefab                the play field: its animator (the count, the cards' triggers, the
                               right and wrong flashes, the finale's sun), the cards with their
                               tap areas, the hint hand, the tap sounds' source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-count-items"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap every card with three things."
+RUSSIAN = {TASK: "Нажми на все карточки, где три предмета."}
 FOLDER = "CountItems/"
 TARGET = 3
 # (count, x, y) of each card, in the order of Items.
@@ -22,10 +25,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    # Voices play from the edition's voice packs only: the section's greeting is the task.
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + "Activities.CountItems.MarwenCountItemsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
@@ -77,7 +78,8 @@ def card(kit, n, count, x, y):
                  AnimationTriggerName=name, RecoverActiveAfterAnimation=False,
                  RecoverActiveTag="")], [
         kit.sprite("Card", CARD_SIZE, "#FFFFFF", (0, 0, 0.2), order=5),
-        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, count, "#EB5757", 0.7, size=0.5))])
+        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, count, "#EB5757", 0.85, size=0.8,
+                                                          picture="Apple"))])
 
 
 def field(kit):
@@ -96,8 +98,7 @@ def field(kit):
         kit.comp("Platform.AudioSource", playOnAwake=False, volume=0.6)], [
         kit.sprite("Shelf", (16.0, 0.4), "#8D6E63", (0, -1.4, 0.5), order=2),
         kit.node("Cards", (0, 0, 0), [], [card(kit, n, *c) for n, c in enumerate(CARDS)]),
-        kit.sprite("Sun", (1.6, 1.6), "#F2C94C", (0, 3.4, 0.3), order=3, shape="Circle",
-                   active=False)])
+        kit.picture("Sun", "SunFace", 1.6, (0, 3.4, 0.3), order=3, active=False)])
 
 
 def documents(kit):

@@ -7,17 +7,22 @@ the child drags the bucket of three into the sea. Bundle marwen-count-sea-creatu
                               creature kinds, the buckets' places and the places in the water,
                               the sounds' source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-count-sea-creatures"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Drag the bucket with three sea animals into the sea."
+RUSSIAN = {TASK: "Перетащи в море ведро с тремя морскими жителями."}
 FOLDER = "CountSeaCreatures/"
 NS = "Activities.CountSeaCreatures."
 TARGET = 3
 PACKS = [2, 3, 4, 5]
 PACK_PLACES = [(-4.5, -2.2), (0.0, -2.2), (4.5, -2.2)]
 KINDS = ["#FF8A65", "#FFD54F", "#BA68C8"]
+# What each kind is (tools/art/pictures.py).
+KIND_PICTURES = ["TropicalFish", "Fish", "Octopus"]
 SEA = ((0.0, 2.3), (14.0, 3.4))
 WATER_PLACES = [(-3.0, 2.0), (-1.5, 2.8), (0.0, 1.8), (1.5, 2.8), (3.0, 2.0)]
 SOUNDS = {"Take": (0.12, 520, 0.2), "Put": (0.2, 330, -0.3), "Wrong": (0.3, 220, -0.2),
@@ -29,9 +34,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenCountSeaCreaturesActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Beach.prefab"), BUNDLE)],
@@ -45,9 +49,7 @@ def kind(kit, n, colour):
                  Animator=kit.ref("Kinds/" + name, "Platform.Animator")),
         kit.comp("Platform.Animator", controller=kit.asset(file("Animations/Creature.controller"),
                                                            BUNDLE))], [
-        kit.sprite("Body", (0.55, 0.4), colour, (0, 0, 0), order=3, shape="Circle"),
-        kit.sprite("Tail", (0.2, 0.3), colour, (-0.32, 0, 0), order=3),
-        kit.sprite("Eye", (0.08, 0.08), "#2D3142", (0.14, 0.05, 0), order=4, shape="Circle")])
+        kit.picture("Body", KIND_PICTURES[n], 0.6, (0, 0, 0), order=3, flip=True)])
 
 
 def pack(kit, n, count):
@@ -70,7 +72,7 @@ def pack(kit, n, count):
                  PackSpriteRenderer=kit.ref(path + "/Bucket", "Platform.SpriteRenderer"),
                  SimpleDraggableBehaviour=kit.ref(path,
                                                   "Velmoor.Lib.Util.SimpleDraggableBehaviour"))], [
-        kit.sprite("Bucket", (2.0, 1.2), "#4FC3F7", (0, 0, 0), order=1)] + spots)
+        kit.picture("Bucket", "Bucket", 1.7, (0, -0.15, 0), order=1)] + spots)
 
 
 def beach(kit):

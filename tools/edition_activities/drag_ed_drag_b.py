@@ -1,6 +1,6 @@
 """What the English drag level's pick-iguana and choose-food play fields share: a draggable
 picture (a 2-unit box collider, the pointer component and a sorting group on the object that
-moves, its picture drawn in shapes below "Body", its speaker button beside it) and the catcher's
+moves, its picture below "Body", its speaker button beside it) and the catcher's
 feed animation. Used by pick_iguana.py and choose_food.py; writes nothing itself."""
 
 import choose_object as shared
@@ -16,14 +16,14 @@ def voice(name):
 def draggable_item(kit, path, name, word, colour, shape, position, bundle, folder, hierarchy,
                    fields, components=(), word_on_button=False):
     """The picture at `position` (world units) whose object carries `hierarchy` with `fields`
-    plus Root, DraggableBehaviour, SortingGroup and SpeakerButton (the word `word` in `bundle`'s
-    "<folder>Voices/English/<name>_English.wav"). With `word_on_button` the picture is the one
+    plus Root, DraggableBehaviour, SortingGroup and SpeakerButton (the word `word`, the voice
+    "<folder>Voices/English/<name>_English.wav" of the activity whose bundle is `bundle`). With `word_on_button` the picture is the one
     sprite "Body/<name>" and its written word hangs below it from the speaker button, so that a
     food fading its sprite leaves nothing behind (the button hides when the food is taken)."""
-    word_reference = kit.reference(folder + voice(name), bundle)
+    word_reference = kit.voice_reference(bundle, folder + voice(name))
     button_at = (1.15, 1.0, -0.1)
     if word_on_button:
-        picture = [kit.sprite(name, (1.7, 1.7), colour, (0, 0.1, 0), order=10, shape=shape)]
+        picture = [shared.item_picture(kit, name)]
     else:
         picture = shared.picture(kit, name, colour, shape, word)
     here = path + "/" + name

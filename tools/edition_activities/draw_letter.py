@@ -35,9 +35,9 @@ def voice(name):
 def word(kit, name, text, colour, shape, position):
     return kit.node(name, position + (0,), [
         kit.comp(kit.NS + "Activities.DrawLetter.DrawLetterObjectHierarchy",
-                 Conversation=[kit.reference(voice(name), BUNDLE)])], [
+                 Conversation=[kit.voice_reference(BUNDLE, voice(name))])], [
         kit.sprite("Shadow", (2.0, 2.0), "#FFFFFF", (0, 0, 0.2), order=6, shape="Circle"),
-        kit.sprite("Picture", (1.4, 1.4), colour, (0, 0.1, 0), order=7, shape=shape),
+        kit.picture("Picture", name, 1.6, (0, 0.1, 0), order=7),
         kit.text("Word", text, 5, (0, -1.05, -0.05), "#333333", 8)])
 
 
@@ -94,7 +94,7 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + "Activities.DrawLetter.MarwenDrawLetterActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, voice("Intro"))],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefab": kit.reference(FOLDER + "Letter.prefab", BUNDLE),

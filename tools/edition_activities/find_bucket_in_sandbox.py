@@ -8,12 +8,16 @@ with their ordinal numbers above them. Bundle marwen-find-bucket-in-sandbox, bel
                               area, the buried picture, two sand heaps, the hint's end), the scoop,
                               the number label's template, the bird's place;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting; the numbers are the edition's number voices."""
+Its task is TASK, spoken into its section's voice bundles by the kit; the numbers are the
+edition's number voices."""
 
 import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-find-bucket-in-sandbox"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Dig up the bucket with the number three."
+RUSSIAN = {TASK: "Откопай ведро с цифрой три."}
 FOLDER = "FindBucketInSandbox/"
 NS = "Activities.FindBucketInSandbox."
 TARGET = 3
@@ -30,11 +34,10 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     numbers = [kit.reference("Voices/English/Number%d_English.wav" % n,
                              kit.COMMON + "-loc-english") for n in range(1, TARGET + 1)]
     return {"type": kit.NS + NS + "MarwenFindBucketInSandboxActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Sandbox.prefab"), BUNDLE)],

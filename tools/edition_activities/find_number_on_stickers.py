@@ -6,12 +6,15 @@ them, the hint hand and the take and put sounds. Bundle marwen-find-number-on-st
   Stickers.prefab             the places, the stickers (loose back a circle, stuck back a square,
                               two scratch marks each), the paws, the effects source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-find-number-on-stickers"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put each sticker on the place with its number."
+RUSSIAN = {TASK: "Положи каждую наклейку на место с её цифрой."}
 FOLDER = "FindNumberOnStickers/"
 TARGET, MAX_NUMBER = 3, 5
 # World units (the camera shows 17.8 x 10 around 0, 0).
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenFindNumberOnStickerActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefab": kit.reference(file("Stickers.prefab"), BUNDLE),

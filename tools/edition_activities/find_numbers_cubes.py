@@ -7,13 +7,17 @@ marwen-find-numbers-cubes, below "Marwen/FindNumbersCubes/":
                               following the pose), the cubes (dynamic bodies with a face, a glow
                               and a tap area), the slots, the table, the shake zone;
   Hand.prefab, DragHand.prefab, Faces/<n>.png (1 to 9), Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting, and the number is spoken when the cubes are out.
+Its task is TASK (the kit speaks it into its section's voice bundles), and the number is
+spoken when the cubes are out.
 The glass's float "Position" picks one of eleven poses (0 fully left, 0.5 upright, 1 fully right);
 "Shake" rocks it four times (each rock rattles the cubes), "Out" tips it over and lifts it away."""
 
 import tap_scenes
 
 BUNDLE = "marwen-find-numbers-cubes"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Shake the glass, then tap the cubes with the number three."
+RUSSIAN = {TASK: "Потряси стакан и нажми на кубики с цифрой три."}
 FOLDER = "FindNumbersCubes/"
 NS = "Activities.FindNumbersCubes."
 TARGET, MAX_NUMBER, TARGET_COUNT = 3, 5, 2
@@ -36,11 +40,10 @@ def file(name):
 
 
 def description(kit, id, section):
-    # Voices play from the edition's voice packs: the section's greeting, then the number.
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
+    # The number is the edition's number voice.
     number = "Voices/English/Number%d_English.wav" % TARGET
     return {"type": kit.NS + NS + "MarwenFindNumbersCubesActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 0, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FindNumberConversation": kit.reference(number, kit.COMMON + "-loc-english"),
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),

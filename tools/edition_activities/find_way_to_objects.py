@@ -7,13 +7,16 @@ it back to the start). Bundle marwen-find-way-to-objects, below "Marwen/FindWayT
                               the drawing area in front of them;
   Dot.prefab                  a point of the drawn line;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import math
 
 import tap_scenes
 
 BUNDLE = "marwen-find-way-to-objects"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Draw the road to the number three."
+RUSSIAN = {TASK: "Нарисуй дорогу к цифре три."}
 FOLDER = "FindWayToObjects/"
 NS = "Activities.FindWayToObjects."
 TARGET = 3
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenFindWayToObjectsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],
@@ -69,20 +71,19 @@ def basket(kit, name, count, position):
         kit.node("Body", (0, 0, 0), [kit.comp(
             "Platform.Animator", controller=kit.asset(file("Animations/Basket.controller"),
                                                       BUNDLE))], [
-            kit.sprite("Basket", (BASKET, BASKET * 0.8), "#A1887F", (0, -0.1, 0.2), order=5),
+            kit.sprite("Basket", (BASKET, BASKET * 0.8), "#FFF8E1", (0, -0.1, 0.2), order=5),
             kit.node("Apples", (0, 0, 0), [], tap_scenes.dots(kit, count, "#EB5757",
-                                                              spacing=0.55, order=8,
-                                                              size=0.45))])])
+                                                              spacing=0.6, order=8, size=0.6,
+                                                              picture="Apple"))])])
 
 
 def team(kit):
     return kit.node("Team", START + (0,), [], [
         kit.sprite("Spot", (2.4, 2.4), "#FFF59D", (0, 0, 0.4), order=3, shape="Circle"),
-        kit.sprite("Big", (0.7, 1.1), "#2F80ED", (-0.35, 0.1, 0), order=10),
-        kit.sprite("BigHead", (0.6, 0.6), "#2F80ED", (-0.35, 0.9, 0), order=11, shape="Circle"),
-        kit.sprite("Small", (0.5, 0.8), "#9B51E0", (0.45, -0.1, 0), order=10),
-        kit.sprite("SmallHead", (0.5, 0.5), "#9B51E0", (0.45, 0.55, 0), order=11,
-                   shape="Circle")])
+        kit.module("art_content").character(kit, "Pibbo", 1.9, (-0.4, 0.2, 0), order=10,
+                                            node="Big"),
+        kit.module("art_content").character(kit, "Lumo", 1.4, (0.5, -0.05, 0), order=11,
+                                            node="Small")])
 
 
 def field(kit):

@@ -32,8 +32,8 @@ OBJECTS = [
 ]
 STICKERS_AT = (5.6, -2.6)
 INTRO = "Put a sticker on every picture that starts with S."
-SIGN_FACES = [("Right", "#27AE60", "\u2713"), ("Wrong", "#EB5757", "\u2717"),
-              ("Disabled", "#9E9E9E", "\u2717")]
+SIGN_FACES = [("Right", "#27AE60", "Check"), ("Wrong", "#EB5757", "Close"),
+              ("Disabled", "#9E9E9E", "Close")]
 
 
 def voice(name):
@@ -67,13 +67,13 @@ def sign(kit):
         kit.sprite("Blank", (0.7, 0.7), "#FFFFFF", (0, 0, 0), order=34, shape="Circle")] + [
         kit.node(face, (0, 0, -0.01), [], [
             kit.sprite("Disc", (0.7, 0.7), colour, (0, 0, 0), order=35, shape="Circle"),
-            kit.text("Mark", mark, 5, (0, 0, -0.01), "#FFFFFF", 36)], active=False)
+            kit.icon_node(mark, 0.5, (0, 0, -0.01), order=36, node="Mark")], active=False)
         for face, colour, mark in SIGN_FACES])
 
 
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     return kit.node(name, position + (0,), [
         kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
@@ -140,7 +140,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenMarkObjectActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

@@ -42,7 +42,7 @@ def voice(name):
 
 def item(kit, name, letter, word, group, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     point_x = POINT_X if group == 0 else -POINT_X
     if group == 0:
         body = shared.picture(kit, name, colour, shape, word)
@@ -109,7 +109,7 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + "Activities.MatchObjects.MarwenMatchObjectsActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

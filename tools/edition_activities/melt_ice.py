@@ -82,7 +82,7 @@ def ice_controller():
 
 def item(kit, name, letter, word, colour, shape, position):
     path = "Items/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     hierarchy = kit.NS + NS + "MarwenMeltIceIceHierarchy"
     ice_blue = kit.color(0.75, 0.9, 1.0, 0.8)
     return kit.node(name, position + (0,), [
@@ -116,8 +116,6 @@ def item(kit, name, letter, word, colour, shape, position):
 def sun(kit):
     here = "Common/Sun"
     ray = here + "/Ray"
-    rays = [kit.sprite("SpikeV", (0.25, 2.6), "#FFD54F", (0, 0, 0.01), order=3),
-            kit.sprite("SpikeH", (2.6, 0.25), "#FFD54F", (0, 0, 0.01), order=3)]
     return kit.node("Sun", SUN_AT + (0,), [
         kit.comp("Platform.Animator", controller=kit.asset(FOLDER + "Animations/Hero.controller",
                                                            BUNDLE)),
@@ -128,12 +126,7 @@ def sun(kit):
                  Animator=kit.ref(here, "Platform.Animator"),
                  RayHierarchy=kit.ref(ray, kit.NS + NS + "MarwenMeltIceRayHierarchy"),
                  HeatingAudioSource=kit.ref(here, "Platform.AudioSource"))], [
-        kit.node("Body", (0, 0, 0), [], rays + [
-            kit.sprite("Disc", (1.6, 1.6), "#FFB300", (0, 0, 0), order=4, shape="Circle"),
-            kit.sprite("EyeL", (0.18, 0.18), "#5D4037", (-0.3, 0.15, -0.01), order=5,
-                       shape="Circle"),
-            kit.sprite("EyeR", (0.18, 0.18), "#5D4037", (0.3, 0.15, -0.01), order=5,
-                       shape="Circle")]),
+        kit.node("Body", (0, 0, 0), [], [kit.picture("Disc", "SunFace", 2.6, order=4)]),
         kit.node("Ray", (0, 0, 0.05), [
             kit.comp(kit.NS + NS + "MarwenMeltIceRayHierarchy",
                      SimpleDraggableBehaviour=kit.ref(
@@ -179,9 +172,9 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenMeltIceActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "FinalConversation": [kit.reference(FOLDER + voice("Final"), BUNDLE)],
+        "FinalConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Final"))],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

@@ -20,6 +20,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-paint-four-identical-forms"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Fill the moulds of the group of four with sand."
+RUSSIAN = {TASK: "Насыпь песок в формочки группы из четырёх."}
 FOLDER = "PaintFourIdenticalForms/"
 NS = "Activities.PaintFourIdenticalForms."
 TARGET_COUNT = 4
@@ -40,7 +43,7 @@ SOUNDS = {"Take": (0.12, 620, 0.2), "Lift": (0.35, 300, 0.6)}
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPaint4IdenticalForms", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 2,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 2,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Environment.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],

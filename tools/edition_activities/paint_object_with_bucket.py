@@ -69,13 +69,11 @@ def item(kit, name, letter, word, shape, position):
                 FOLDER + "Animations/Object.controller", BUNDLE))], [
             kit.node("Jump", (0, 0, 0), [], [
                 kit.node("Picture", (0, 0, 0), [], [
-                    kit.sprite("Outline", (1.8, 1.8), "#5D6D7E", (0, 0.1, 0.01), order=10,
-                               shape=shape),
-                    kit.sprite("Colour", (1.6, 1.6), "#FFFFFF", (0, 0.1, 0), order=11,
-                               shape=shape),
+                    shared.paint_page(kit, "Outline", name, True, 1.8, (0, 0.1, 0.01), 10),
+                    shared.paint_page(kit, "Colour", name, False, 1.6, (0, 0.1, 0), 11),
                     kit.text("Word", word, 5, (0, -1.25, -0.05), "#333333", 13)])])]),
         shared.speaker_button(kit, path + "/SpeakerButton",
-                              kit.reference(FOLDER + voice(name), BUNDLE), (1.25, 1.05, -0.1))])
+                              kit.voice_reference(BUNDLE, FOLDER + voice(name)), (1.25, 1.05, -0.1))])
 
 
 def field(kit):
@@ -102,9 +100,9 @@ def splash(kit):
 def description(kit, id, section):
     return {"type": kit.NS + buckets.BUCKET_NS + "MarwenPaintObjectWithBucketActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "LetterConversation": kit.reference(FOLDER + voice("Intro"), BUNDLE),
+        "LetterConversation": kit.voice_reference(BUNDLE, FOLDER + voice("Intro")),
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

@@ -13,6 +13,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-paint-objects"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Paint the groups of three things."
+RUSSIAN = {TASK: "Раскрась группы из трёх предметов."}
 FOLDER = "PaintObjects/"
 NS = "Activities.PaintObjects."
 TARGET_COUNT = 3
@@ -28,7 +31,7 @@ SOUNDS = {"Tap": (0.12, 620, 0.2), "Rain": (1.0, 300, 0.0)}
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPaintObjectsActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 2,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 2,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Environment.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],

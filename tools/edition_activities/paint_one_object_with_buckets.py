@@ -90,7 +90,7 @@ def field(kit):
             shared.hero(kit, "Lumo", (-6.6, -2.0), "#9B51E0", controller, BUNDLE, sign=TARGET,
                         path="Heroes")]),
         car(kit),
-        shared.speaker_button(kit, "SpeakerButton", kit.reference(FOLDER + voice("Car"), BUNDLE),
+        shared.speaker_button(kit, "SpeakerButton", kit.voice_reference(BUNDLE, FOLDER + voice("Car")),
                               (4.6, 2.6, -0.1)),
         buckets.tray(kit, TRAY)])
 
@@ -98,7 +98,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPaintOneObjectActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],

@@ -73,16 +73,13 @@ def item(kit, name, letter, word, shape, position):
             kit.node("Jump", (0, 0, 0), [], [
                 # Shrinks away for a picture of another letter (the animator holds "Jump").
                 kit.node("Picture", (0, 0, 0), [], [
-                    kit.sprite("Colour", (1.7, 1.7), "#FFFFFF", (0, 0.1, 0), order=10,
-                               shape=shape),
+                    shared.paint_page(kit, "Colour", name, False, 1.7, (0, 0.1, 0), 10),
                     kit.node("White", (0, 0, 0), [], [
-                        kit.sprite("Outline", (1.8, 1.8), "#5D6D7E", (0, 0.1, 0.01), order=11,
-                                   shape=shape),
-                        kit.sprite("Paper", (1.6, 1.6), "#FFFFFF", (0, 0.1, 0), order=12,
-                                   shape=shape)]),
+                        shared.paint_page(kit, "Outline", name, True, 1.8, (0, 0.1, 0.01), 11),
+                        shared.paint_page(kit, "Paper", name, False, 1.6, (0, 0.1, 0), 12)]),
                     kit.text("Word", word, 5, (0, -1.25, -0.05), "#333333", 13)])])]),
         shared.speaker_button(kit, path + "/SpeakerButton",
-                              kit.reference(FOLDER + voice(name), BUNDLE), (1.25, 1.05, -0.1))])
+                              kit.voice_reference(BUNDLE, FOLDER + voice(name)), (1.25, 1.05, -0.1))])
 
 
 def pencil(kit, name, colour, position, order):
@@ -142,9 +139,9 @@ def mask(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPaintObjectWithPencilActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
-        "LetterConversation": kit.reference(FOLDER + voice("Intro"), BUNDLE),
+        "LetterConversation": kit.voice_reference(BUNDLE, FOLDER + voice("Intro")),
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],
         "Target": TARGET}}

@@ -5,6 +5,9 @@ ground, and the environment is the sky with the reacting hero."""
 import tap_scene
 
 BUNDLE = "marwen-pick-balloon"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the friend with three balloons."
+RUSSIAN = {TASK: "Нажми на друга с тремя шариками."}
 ENVIRONMENT = "PickBalloon/Sky.prefab"
 BALLOONS = "PickBalloon/Balloons.prefab"
 HAND = "PickBalloon/Hand.prefab"
@@ -21,7 +24,7 @@ NS = "Activities.PickBalloon."
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPickBalloonActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(ENVIRONMENT, BUNDLE),
         "ObjectPrefab": kit.reference(BALLOONS, BUNDLE), "TargetNumber": TARGET}}
@@ -38,8 +41,9 @@ def bunch(kit, n, count):
                      Animator=kit.ref("%s/Balloon%d" % (path, j + 1), "Platform.Animator"),
                      Thread=kit.ref("%s/Balloon%d/Thread" % (path, j + 1),
                                     "Platform.SpriteRenderer"))], [
-            kit.sprite("Ball", (0.7, 0.85), ["#EB5757", "#2F80ED", "#F2C94C", "#27AE60"][j % 4],
-                       (0, 0, 0), order=20 + j, shape="Circle"),
+            kit.module("art_content").thing(
+                kit, "ToyBalloon", (0.9, 0.9), (0, 0.05, 0), order=20 + j, node="Ball",
+                colour=["#EB5757", "#2F80ED", "#F2C94C", "#27AE60"][j % 4]),
             kit.sprite("Thread", (0.04, 1.0), "#4F4F4F", (-x / 2.0, -0.9, 0), order=15)]))
     pibbo = tap_scene.figure(kit, "Pibbo", (0.0, 0.0, 0.0), "#56CCF2", 30,
                              kit.asset(PIBBO_CONTROLLER, BUNDLE))

@@ -89,15 +89,10 @@ def item(kit, name, letter, word, colour, shape, position, colour_index):
 
 
 def iguana(kit):
-    """A green lizard facing left, its open mouth over the catch area."""
+    """A green lizard, its head at the top left over the catch area."""
     return kit.node("Iguana", ZONE_AT + (0,), [
         kit.comp("Platform.BoxCollider2D", size={"x": ZONE_SIZE, "y": ZONE_SIZE})], [
-        kit.sprite("Tail", (3.2, 0.5), "#27AE60", (2.6, -1.5, 0.2), order=1),
-        kit.sprite("Body", (3.0, 1.8), "#6FCF97", (1.2, -1.0, 0.1), order=2, shape="Circle"),
-        kit.sprite("Head", (2.0, 1.5), "#6FCF97", (-0.4, 0.2, 0.05), order=3, shape="Circle"),
-        kit.sprite("Mouth", (1.2, 0.5), "#EB5757", (-0.9, -0.05, 0), order=4, shape="Circle"),
-        kit.sprite("Eye", (0.35, 0.35), "#222222", (-0.2, 0.6, 0), order=5, shape="Circle"),
-        kit.sprite("Crest", (1.4, 0.3), "#27AE60", (0.6, 1.0, 0.05), order=2)])
+        kit.picture("Body", "Lizard", 3.6, (0.5, -0.6, 0.1), order=2)])
 
 
 def field(kit):
@@ -121,7 +116,7 @@ def field(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS_ACTIVITY + "MarwenPickIguanaActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + drag.voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + drag.voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "FinishDelay": 8.0,
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),

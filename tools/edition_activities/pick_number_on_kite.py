@@ -5,6 +5,9 @@ sky with the reacting hero."""
 import tap_scene
 
 BUNDLE = "marwen-pick-number-on-kite"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the kites with the number three."
+RUSSIAN = {TASK: "Нажми на воздушных змеев с цифрой три."}
 ENVIRONMENT = "PickNumberOnKite/Sky.prefab"
 KITES = "PickNumberOnKite/Kites.prefab"
 HAND = "PickNumberOnKite/Hand.prefab"
@@ -27,7 +30,7 @@ def sound_file(name):
 
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPickNumberOnKiteActivity", "fields": {
-        "Id": id, "IntroConversation": [], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)], "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(ENVIRONMENT, BUNDLE),
         "ObjectPrefab": kit.reference(KITES, BUNDLE),
@@ -46,8 +49,10 @@ def kite(kit, n, place, colour):
                                               "Platform.Transform"),
                  RightAnswerTextColor=kit.color(0, 1, 0), WrongAnswerTextColor=kit.color(1, 0, 0)),
         *tap_scene.tappable(kit, (1.8, 2.2))], [
-        kit.sprite("Sail", (1.7, 1.7), colour, (0, 0.2, 0), order=10 + n),
-        kit.sprite("Tail", (0.08, 1.6), "#4F4F4F", (0, -1.3, 0), order=9),
+        kit.module("art_content").thing(kit, "KiteSail", (2.0, 2.2), (0, 0.1, 0), order=10 + n,
+                                        colour=colour, node="Sail"),
+        kit.sprite("Tail", (0.06, 1.4), "#4F4F4F", (0, -1.6, 0), order=9),
+        kit.picture("Bow", "Bow", 0.5, (0, -1.7, 0), order=9),
         kit.sprite("Plate", (0.9, 0.9), "#FFFFFF", (0, 0.2, 0), order=20 + n, shape="Circle"),
         tap_scene.number_label(kit, "Label", (0, 0.2, -0.1), 30 + n),
         kit.node("Seat", (0.0, 0.9, 0.0))])

@@ -56,13 +56,10 @@ def ufo_controller():
 
 def animal(kit, name, target, word, colour, position):
     path = "Animals/" + name
-    word_reference = kit.reference(FOLDER + voice(name), BUNDLE)
+    word_reference = kit.voice_reference(BUNDLE, FOLDER + voice(name))
     body = path + "/Body"
-    pose = [kit.sprite("Torso", (1.5, 1.3), colour, (0, -0.2, 0), order=1, shape="Circle"),
-            kit.sprite("Head", (1.1, 1.1), colour, (0, 0.75, 0), order=2, shape="Circle"),
-            kit.sprite("EyeL", (0.16, 0.16), "#222222", (-0.2, 0.85, 0), order=3, shape="Circle"),
-            kit.sprite("EyeR", (0.16, 0.16), "#222222", (0.2, 0.85, 0), order=3, shape="Circle"),
-            kit.text("Word", word, 4, (0, -1.15, -0.05), "#FFFFFF", 4)]
+    pose = [shared.item_picture(kit, name, 2.0, (0, 0.1, 0), order=2),
+            kit.text("Word", word, 4, (0, -1.15, -0.05), "#333333", 4)]
     return kit.node(name, position + (0,), [
         kit.comp(kit.NS + NS + "MarwenPlaceAnimalToUfoItemHierarchy",
                  SpeakerButtonHierarchy=kit.ref(path + "/SpeakerButton",
@@ -100,8 +97,7 @@ def ufo(kit, name, position):
                  Circle=kit.ref(path + "/Circle", "Platform.SpriteRenderer"))], [
         kit.sprite("Circle", (2.6, 0.7), "#80DEEA", (0, -1.9, 0.1), order=-5, shape="Circle"),
         kit.node("Ship", (0, 0, 0), [], [
-            kit.sprite("Dome", (1.4, 1.2), "#B3E5FC", (0, 0.45, 0), order=20, shape="Circle"),
-            kit.sprite("Disc", (3.0, 0.8), "#9E9E9E", (0, 0, -0.01), order=21, shape="Circle"),
+            kit.picture("Saucer", "Ufo", 3.2, (0, 0.2, 0), order=20),
             kit.node("Lights", (0, -0.05, -0.02), [], [
                 kit.sprite("Light%d" % n, (0.2, 0.2), "#FFEB3B", (x, 0, 0), order=22,
                            shape="Circle") for n, x in enumerate((-0.9, 0.0, 0.9))]),
@@ -149,7 +145,7 @@ def room(kit):
 def description(kit, id, section):
     return {"type": kit.NS + NS + "MarwenPlaceAnimalToUfoActivity", "fields": {
         "Id": id,
-        "IntroConversation": [kit.reference(FOLDER + voice("Intro"), BUNDLE)],
+        "IntroConversation": [kit.voice_reference(BUNDLE, FOLDER + voice("Intro"))],
         "MaxMistakes": 2, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(FOLDER + "Room.prefab", BUNDLE),
         "ObjectPrefabs": [kit.reference(FOLDER + "Field.prefab", BUNDLE)],

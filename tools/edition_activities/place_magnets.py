@@ -6,12 +6,15 @@ marwen-place-magnets, below "Marwen/PlaceMagnets/":
                               activity once it has made its own), the magnets' start positions,
                               the finish sound's source;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-place-magnets"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put the magnets on the cells with the number three."
+RUSSIAN = {TASK: "Положи магниты на клетки с цифрой три."}
 FOLDER = "PlaceMagnets/"
 NS = "Activities.PlaceMagnets."
 TARGET = 3
@@ -30,9 +33,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenPlaceMagnetsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 3, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefab": kit.reference(file("Desk.prefab"), BUNDLE),

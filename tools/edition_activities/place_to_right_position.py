@@ -13,6 +13,9 @@ import tap_scene
 import tap_scenes
 
 BUNDLE = "marwen-place-to-right-position"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put each card on the place of its number."
+RUSSIAN = {TASK: "Положи каждую карточку на место её числа."}
 FOLDER = "PlaceToRightPosition/"
 SETS = [[1, 2, 3], [2, 3, 4]]
 ITEMS = [1, 2, 3, 4]
@@ -20,6 +23,8 @@ ITEMS = [1, 2, 3, 4]
 SLOTS_X, SLOTS_Y = [-3.0, 0.0, 3.0], -2.3
 PLACES_X, PLACES_Y = [-4.5, 0.0, 4.5], 1.7
 ITEM_COLOURS = ["#EB5757", "#2F80ED", "#27AE60", "#9B51E0"]
+# What each card counts (tools/art/pictures.py).
+ITEM_PICTURES = ["Apple", "Fish", "Leaf", "Grapes"]
 NS = "Activities.PlaceToRightPosition."
 SOUNDS = {"Take": (0.12, 620, 0.2), "Correct": (0.25, 880, 0.3), "Incorrect": (0.3, 220, -0.2)}
 ERROR_SECONDS = 1.2
@@ -31,7 +36,8 @@ def description(kit, id, section):
 
 
 def fields(kit, id, bundle, folder):
-    made = {"Id": id, "IntroConversation": [], "MaxMistakes": 2, "Bundles": [kit.bundle_reference(bundle)],
+    made = {"Id": id, "IntroConversation": [kit.task_reference(bundle)], "MaxMistakes": 2,
+            "Bundles": [kit.bundle_reference(bundle)],
             "EnvironmentPrefab": kit.reference(folder + "Environment.prefab", bundle),
             "ObjectPrefab": kit.reference(folder + "Field.prefab", bundle),
             "Sets": [{"Targets": targets} for targets in SETS]}
@@ -52,7 +58,8 @@ def item(kit, bundle, folder, n, number):
         kit.comp("Platform.SortingGroup", sortingOrder=20),
         *tap_scene.tappable(kit, (1.8, 1.8))], [
         kit.sprite("Card", (1.7, 1.7), "#FFFFFF", (0, 0, 0.1), order=1),
-        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, number, ITEM_COLOURS[n], order=2))])
+        kit.node("Dots", (0, 0, 0), [], tap_scenes.dots(kit, number, ITEM_COLOURS[n], order=2,
+                                                        size=0.45, picture=ITEM_PICTURES[n]))])
 
 
 def place(kit, n, x, extra=(), children=()):

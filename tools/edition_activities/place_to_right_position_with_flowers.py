@@ -8,6 +8,9 @@ Sounds/*.wav, Animations/*.controller (the items', the heroes' and the flowers')
 import place_to_right_position as base
 
 BUNDLE = "marwen-place-to-right-position-with-flowers"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Put each card on the flower of its number."
+RUSSIAN = {TASK: "Положи каждую карточку на цветок её числа."}
 FOLDER = "PlaceToRightPositionWithFlowers/"
 NS = "Activities.PlaceToRightPositionWithFlowers."
 # The common voice bundle speaks 0 to 5.
@@ -34,9 +37,7 @@ def flower(kit, n):
                  SpriteRenderer=kit.ref(path + "/Number", "Platform.SpriteRenderer"),
                  Sprites=[{"asset": "Sampler/Star"} for _ in range(NUMBERS)],
                  JumpAudioSource=kit.ref(path, "Platform.AudioSource"))]
-    petals = [kit.sprite("Petal%d" % (p + 1), (0.9, 0.9), "#F48FB1",
-                         (0.7 * dx, 0.7 * dy, 0.15), order=-4, shape="Circle")
-              for p, (dx, dy) in enumerate([(0, 1), (1, 0), (0, -1), (-1, 0)])]
+    petals = [kit.picture("Petals", "Blossom", 3.1, (0, 0, 0.15), order=-4)]
     children = petals + [
         kit.sprite("Stem", (0.15, 1.6), "#43A047", (0, -1.5, 0.25), order=-7),
         kit.sprite("Leaf", (0.6, 0.3), "#66BB6A", (0.4, -1.6, 0.25), order=-6),

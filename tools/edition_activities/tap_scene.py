@@ -2,6 +2,8 @@
 the heroes' environment, a hero's animator controller, the hint hand and a picked tap target.
 Documents only; each module writes them into its own bundle."""
 
+import choose_object as shared
+
 HERO_TRIGGERS = ["RightAnswer_1", "RightAnswer_2", "WrongAnswer_1", "RightAnswer_Short", "Idle"]
 # Below the play field, where the kites and bunches do not fly.
 HERO_AT = (-6.9, -3.6, 0.0)
@@ -17,15 +19,10 @@ def controller(name, triggers=(), ints=(), bools=()):
 
 
 def figure(kit, name, position, colour, order, animator):
-    """A small hero figure (head, body, eye) with its animator and hero component."""
+    """A small hero figure with its animator: the edition's character of that name or colour."""
     return kit.node(name, position, [
         kit.comp("Platform.Animator", controller=animator),
-    ], [
-        kit.sprite("Body", (0.7, 0.8), colour, (0.0, -0.1, 0.0), order=order),
-        kit.sprite("Head", (0.75, 0.75), colour, (0.0, 0.55, 0.0), order=order + 1,
-                   shape="Circle"),
-        kit.sprite("Eye", (0.15, 0.15), "#2D3142", (0.15, 0.6, 0.0), order=order + 2,
-                   shape="Circle")])
+    ], [shared.hero_picture(kit, name, colour, 1.7, (0.0, 0.2, 0.0), order=order)])
 
 
 def hero_component(kit, path):
@@ -44,9 +41,7 @@ def environment(kit, name, sky, ground, animator):
 
 
 def hand(kit):
-    return kit.node("Hand", (0, 0, 0), [], [
-        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, 0), order=500, shape="Circle"),
-        kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, 0), order=501)])
+    return kit.module("art_content").hint_hand(kit)
 
 
 def tappable(kit, size):

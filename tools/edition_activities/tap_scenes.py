@@ -2,6 +2,8 @@
 animators take the edition's hero triggers), the tap hint hand, a hero animator controller, and
 small sprites. Every part is written into the calling activity's own bundle."""
 
+import choose_object as shared
+
 REACTOR = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
 HERO_TRIGGERS = ["RightAnswer_1", "RightAnswer_2", "WrongAnswer_1", "RightAnswer_Short", "Idle"]
 
@@ -46,10 +48,7 @@ def hero(kit, name, x, colour, controller):
                  Animator=kit.ref(path, "Platform.Animator")),
         kit.comp("Platform.Animator", controller=controller)], [
         kit.node("Body", (0, 0, 0), [], [
-            kit.sprite("Torso", (0.9, 1.0), colour, (0, 0, 0), order=30),
-            kit.sprite("Head", (0.9, 0.9), colour, (0, 0.85, 0), order=31, shape="Circle"),
-            kit.sprite("Eye", (0.18, 0.18), "#2D3142", (0.16, 0.95, 0), order=32,
-                       shape="Circle")])])
+            shared.hero_picture(kit, name, colour, 2.2, (0, 0.45, 0), order=30)])])
 
 
 def environment(kit, name, wall, ground, controller):
@@ -65,13 +64,12 @@ def environment(kit, name, wall, ground, controller):
 
 
 def hand(kit):
-    return kit.node("Hand", (0, 0, 0), [], [
-        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, -0.5), order=500, shape="Circle"),
-        kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, -0.5), order=501)])
+    return kit.module("art_content").hint_hand(kit, z=-0.5)
 
 
-def dots(kit, count, colour, spacing=0.5, order=12, size=0.36):
-    """`count` dots in rows of three, centred."""
+def dots(kit, count, colour, spacing=0.5, order=12, size=0.36, picture=None):
+    """`count` dots in rows of three, centred; with `picture` (a name of tools/art/pictures.py)
+    that picture in place of each dot."""
     made = []
     rows = (count + 2) // 3
     for n in range(count):
@@ -79,6 +77,9 @@ def dots(kit, count, colour, spacing=0.5, order=12, size=0.36):
         in_row = min(3, count - row * 3)
         x = (column - (in_row - 1) / 2.0) * spacing
         y = ((rows - 1) / 2.0 - row) * spacing
-        made.append(kit.sprite("Dot%d" % (n + 1), (size, size), colour, (x, y, 0), order=order,
-                               shape="Circle"))
+        if picture:
+            made.append(kit.picture("Dot%d" % (n + 1), picture, size, (x, y, 0), order=order))
+        else:
+            made.append(kit.sprite("Dot%d" % (n + 1), (size, size), colour, (x, y, 0),
+                                   order=order, shape="Circle"))
     return made

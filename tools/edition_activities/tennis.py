@@ -6,11 +6,14 @@ rocket above. Bundle marwen-tennis, below "Marwen/Tennis/":
                               five packs (ball kinds 0 to 3, one of three balls), the rocket and
                               the three ball targets, the hint hand's template;
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-Its task is the section's greeting (voices play from the edition's voice packs only)."""
+Its task is TASK, spoken into its section's voice bundles by the kit."""
 
 import tap_scenes
 
 BUNDLE = "marwen-tennis"
+# The spoken task (the kit writes it into the section's voice bundles) and its translation.
+TASK = "Tap the loader with three balls."
+RUSSIAN = {TASK: "Нажми на машинку с тремя мячами."}
 FOLDER = "Tennis/"
 TARGET = 3
 LOADERS_X = [-5.0, 0.0, 5.0]
@@ -28,9 +31,8 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + NS + "MarwenTennisActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "Id": id, "IntroConversation": [kit.task_reference(BUNDLE)],
         "MaxMistakes": 0, "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefab": kit.reference(file("Court.prefab"), BUNDLE),
@@ -76,8 +78,9 @@ def pack(kit, n, kind, count):
     balls = []
     for b in range(count):
         x = (b - (count - 1) / 2.0) * 0.55
-        balls.append(kit.sprite("Ball%d" % (b + 1), (0.5, 0.5), BALL_COLOURS[kind], (x, 0, 0),
-                                order=12, shape="Circle"))
+        balls.append(kit.module("art_content").thing(kit, "TennisBall", (0.5, 0.5), (x, 0, 0),
+                                                     order=12, colour=BALL_COLOURS[kind],
+                                                     node="Ball%d" % (b + 1)))
     return kit.node(name, (0, -8, 0), [
         kit.comp(kit.NS + NS + "MarwenTennisBallPackHierarchy", BallTypeIndex=kind,
                  Balls=[kit.ref("Packs/%s/Ball%d" % (name, b + 1), "Platform.Transform")
@@ -104,8 +107,7 @@ def court(kit):
         kit.node("Rocket", (0, 3.2, 0), [kit.comp(
             "Platform.Animator", controller=kit.asset(file("Animations/Rocket.controller"),
                                                       BUNDLE))], [
-            kit.sprite("Handle", (0.2, 1.0), "#8D6E63", (0, -0.7, 0.1), order=20),
-            kit.sprite("Head", (1.0, 1.0), "#EB5757", (0, 0, 0), order=21, shape="Circle")]),
+            kit.module("art_content").thing(kit, "Racket", (1.7, 1.7), (0, -0.35, 0), order=21)]),
         kit.node("Targets", (0, 0, 0), [], [kit.node("Target%d" % (n + 1), (x, y, 0))
                                             for n, (x, y) in enumerate(TARGETS)])])
 

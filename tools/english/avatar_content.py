@@ -5,13 +5,20 @@ controller writes and the "Base Layer.TeethCleaning" state, its materials with t
 collector and the avatar description with its levels, awards and border colours.
 
 The avatar is drawn from simple shapes: a robot cat whose parts are sprites of the resources'
-"Sampler" shapes. Its root carries the hierarchy, the pointer proxy and a collider; "RobotModel"
-carries the animator and the sorting group; "cat_head" is the head that SetDirtyBody names;
-"cat_body", "cat_head" and "board" are the Body, Head and Howerboard meshes; "cat_teeth" is the
-head's skinned mesh renderer (the teeth its submesh 2, baked by tooth cleaning); "HatSlot",
-"ItemsSlot" and "HowerboardSlot" are the attachment points."""
+"Sampler" shapes. Its root carries the hierarchy and the pointer proxy; "RobotModel" carries the
+animator and the sorting group, and below it two discs of colliders over the body and the head;
+"cat_head" is the head that SetDirtyBody names; "cat_body", "cat_head" and "board" are the Body,
+Head and Howerboard meshes; "cat_teeth" is the head's skinned mesh renderer (the teeth its
+submesh 2, baked by tooth cleaning); "HatSlot", "ItemsSlot" and "HowerboardSlot" are the
+attachment points."""
 
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import picture_asset  # noqa: E402
 
 AVATAR = "Wordvale/Avatar/"
 TEMPLATE_PATH = AVATAR + "Avatar.prefab"
@@ -49,6 +56,15 @@ ITEMS = [
 # threshold of the entry whose index is the current level.
 LEVELS = [(1, 0, ["CapRed", "BodyBlue"]), (2, 100, ["Balloon"]), (3, 150, ["HeadStriped", "Crown"]),
           (4, 200, ["BodyGreen"]), (5, 250, ["BoardRocket"])]
+# What the shop shows for each item: a picture of the library, or ("drawn", colour) for a
+# colour the avatar's part takes (a shirt for the body, a striped face for the head).
+SHOP_PICTURES = {"CapRed": "Cap", "Crown": "Crown", "Balloon": "Balloon",
+                 "BoardRocket": "Rocket", "HeadStriped": ("head", (0.95, 0.7, 0.3)),
+                 "BodyBlue": ("shirt", (0.3, 0.5, 0.9)), "BodyGreen": ("shirt", (0.35, 0.75, 0.4))}
+# What an attachment puts on the avatar: its picture and size.
+ATTACHMENTS = {"Cap": ("Cap", 0.9), "Crown": ("Crown", 0.8), "Balloon": ("Balloon", 0.9),
+               "Rocket": ("Rocket", 1.2)}
+SHOP_SIZE = 192
 BORDERS = {"Hat": (0.94, 0.33, 0.31), "Head": (1.0, 0.65, 0.15), "Body": (0.26, 0.65, 0.96),
            "Items": (0.67, 0.28, 0.74), "Howerboard": (0.15, 0.65, 0.6)}
 
@@ -188,6 +204,12 @@ def template(kit):
         node("cat_teeth", (0, -0.35, 0), [
             comp("Platform.SkinnedMeshRenderer", sharedMesh=asset(HEAD_MESH_PATH))]),
     ]
+    # The body's colliders follow the model where a screen places and scales it (the hub's
+    # DoMove, the bathroom's lift and scale), so taps and the washes' body check find the cat
+    # as it is drawn: a disc over the body, one over the head.
+    colliders = [node("BodyCollider", (0, 0, 0), [comp("Platform.CircleCollider2D", radius=0.82)]),
+                 node("HeadCollider", (0, 1.3, 0), [comp("Platform.CircleCollider2D",
+                                                          radius=0.78)])]
     model = node("RobotModel", (0, 0, 0), [
         comp("Platform.Animator", controller=asset(CONTROLLER_PATH)),
         comp("Platform.SortingGroup")], [
@@ -196,7 +218,7 @@ def template(kit):
         head,
         slot("ItemsSlot", "Items", (1.0, 0.1, 0)),
         slot("HowerboardSlot", "Howerboard", (0, -1.25, 0)),
-    ])
+    ] + colliders)
     return node("Avatar", (0, 0, 0), [
         comp(ns + "AvatarHierarchy",
              EmotionAnimator={"ref": "RobotModel", "component": "Platform.Animator"},
@@ -207,23 +229,55 @@ def template(kit):
              PointerEvent={"ref": "", "component":
                            "Quarn.Components.Events.PointerEventProxyComponent"},
              PartsCustomizations=asset(CATEGORY_PATH)),
-        comp("Quarn.Components.Events.PointerEventProxyComponent"),
-        comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 3.6}, offset={"x": 0, "y": 0.3})],
+        comp("Quarn.Components.Events.PointerEventProxyComponent")],
         [model])
 
 
 def item_template(kit, name, colour):
-    """What an attachment puts on: a small shape in the item's colour."""
-    sizes = {"Cap": ("Panel", (0.9, 0.35)), "Crown": ("Star", (0.8, 0.6)),
-             "Balloon": ("Circle", (0.6, 0.75)), "Rocket": ("Panel", (2.4, 0.45))}
-    shape_name, size = sizes[name]
+    """What an attachment puts on: the item's picture (`colour` stays the item's own mark)."""
+    del colour
+    picture, side = ATTACHMENTS[name]
     return kit.node(name, (0, 0, 0), [kit.comp(
-        "Platform.SpriteRenderer", sprite={"asset": "Sampler/" + shape_name}, drawMode="Sliced",
-        size={"x": size[0], "y": size[1]}, color=colour, sortingOrder=6)])
+        "Platform.SpriteRenderer", sprite=picture_asset(picture), drawMode="Sliced",
+        size={"x": side, "y": side}, color="#FFFFFF", sortingOrder=6)])
+
+
+def shop_picture(kind, rgb):
+    """A shirt or a striped face in the colour an item gives the avatar's part."""
+    s = SHOP_SIZE
+    fill = tuple(round(255 * v) for v in rgb) + (255,)
+    dark = tuple(round(160 * v) for v in rgb) + (255,)
+    drawing = art.Drawing(s, s)
+    if kind == "shirt":
+        outline = [(0.32, 0.12), (0.42, 0.16), (0.58, 0.16), (0.68, 0.12), (0.92, 0.3),
+                   (0.8, 0.46), (0.72, 0.4), (0.72, 0.9), (0.28, 0.9), (0.28, 0.4), (0.2, 0.46),
+                   (0.08, 0.3)]
+        drawing.polygon([(x * s, y * s) for x, y in outline], fill, outline=dark, width=s * 0.03)
+        drawing.line([(0.42 * s, 0.16 * s), (0.5 * s, 0.26 * s), (0.58 * s, 0.16 * s)], dark,
+                     s * 0.03)
+    else:
+        drawing.ellipse((0.1 * s, 0.14 * s, 0.9 * s, 0.9 * s), fill, outline=dark, width=s * 0.03)
+        for x in (0.32, 0.5, 0.68):
+            drawing.line([(x * s, 0.16 * s), (x * s, 0.34 * s)], dark, s * 0.05)
+        for x in (0.36, 0.64):
+            drawing.ellipse(((x - 0.05) * s, 0.46 * s, (x + 0.05) * s, 0.56 * s),
+                            (40, 40, 50, 255))
+        drawing.line([(0.4 * s, 0.7 * s), (0.5 * s, 0.76 * s), (0.6 * s, 0.7 * s)],
+                     (40, 40, 50, 255), s * 0.025)
+    return drawing.png("avatar shop item (%s)" % kind)
+
+
+def shop_sprite(kit, name, documents):
+    picture = SHOP_PICTURES[name]
+    if isinstance(picture, str):
+        return picture_asset(picture)
+    path = AVATAR + "Items/Icons/%s.png" % name
+    documents[path] = shop_picture(*picture)
+    return kit.asset(path)
 
 
 def items(kit):
-    """The items' descriptions, their changers and templates: {path: document}."""
+    """The items' descriptions, their changers, templates and pictures: {path: document}."""
     ns = kit.NS
     documents = {}
     for name, part, changer in ITEMS:
@@ -243,7 +297,7 @@ def items(kit):
         documents[AVATAR + "Items/%s.asset" % name] = {
             "type": ns + "AvatarPartDescription", "fields": {
                 "_customName": "", "_part": part,
-                "_shopSprite": {"asset": "Sampler/Circle"},
+                "_shopSprite": shop_sprite(kit, name, documents),
                 "_logic": {"_items": [kit.asset(logic)]}}}
     documents[CATEGORY_PATH] = {"type": ns + "AvatarPartCategory", "fields": {
         "_assets": [kit.asset(AVATAR + "Items/%s.asset" % name) for name, _p, _c in ITEMS]}}

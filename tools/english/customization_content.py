@@ -20,16 +20,17 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import call, ref, v2  # noqa: E402
+from make_shell_content import call, icon_child, picture_image, ref, v2  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 
 BUNDLE = "wqk-customization"
 FOLDER = "Wordvale/Customization/"
 WINDOW_PATH = FOLDER + "CustomizationWindow.prefab"
 WINDOW_TYPE = "AvatarCustomizerWindow"
 
-# Part kinds with a toggle, in the panel's order, with their captions.
-CATEGORIES = [("Hat", "Hat"), ("Head", "Head"), ("Body", "Body"), ("Items", "Toy"),
-              ("Howerboard", "Board")]
+# Part kinds with a toggle, in the panel's order, with the pictures they show.
+CATEGORIES = [("Hat", "Hat"), ("Head", "CatFace"), ("Body", "TShirt"), ("Items", "Teddy"),
+              ("Howerboard", "Rocket")]
 # The item button's backgrounds: (name, fill, outline) as RGB.
 BACKGROUNDS = [("Blocked", (0.62, 0.64, 0.68), (0.45, 0.47, 0.52)),
                ("Open", (0.86, 0.92, 1.0), (0.45, 0.6, 0.9)),
@@ -78,17 +79,16 @@ def sounds_path(name):
 
 
 def window(kit):
-    ui, rect, comp, image, label, color = kit.ui, kit.rect, kit.comp, kit.image, kit.label, kit.color
+    ui, rect, comp, image, color = kit.ui, kit.rect, kit.comp, kit.image, kit.color
     ns = kit.NS
 
     def asset(path):
         return kit.asset(path, BUNDLE)
 
-    def button(name, rect_values, fill, method, text, text_size=90):
+    def button(name, rect_values, fill, method, face):
         return ui(name, rect_values, [
             image(fill),
-            comp("AdvancedButton", onClick=call(ref("", ns + WINDOW_TYPE), method))],
-            [ui("Label", kit.stretch(), [label(text, text_size)])])
+            comp("AdvancedButton", onClick=call(ref("", ns + WINDOW_TYPE), method))], [face])
 
     def category(index, part, caption):
         path = "Panel/Categories/" + part
@@ -103,7 +103,8 @@ def window(kit):
                  ToggledImage=ref(path + "/On", "Platform.Image"),
                  NewItemSign=ref(path + "/NewSign"))], [
             ui("On", rect((250, 24), (0, -100), (0.5, 0)), [on]),
-            ui("Label", kit.stretch(), [label(caption, 64)]),
+            ui("Icon", rect(anchor_min=(0.2, 0.15), anchor_max=(0.8, 0.9)),
+               [picture_image(caption)]),
             ui("NewSign", rect((56, 56), (-12, -12), (1, 1)),
                [comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                      m_Color=color(0.93, 0.2, 0.22), m_RaycastTarget=False)], active=False)])
@@ -162,9 +163,10 @@ def window(kit):
                      m_Spacing=v2(40, 40), m_Constraint="FixedColumnCount",
                      m_ConstraintCount=4, m_ChildAlignment="UpperCenter")])]),
         button("MagicButton", rect((420, 180), (820, 120), (0, 0)), color(0.62, 0.36, 0.86),
-               "OnMagicRandomize", "Magic", 70),
-        button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               "OnBackButtonClicked", "<"),
+               "OnMagicRandomize", ui("Icon", rect(anchor_min=(0.3, 0.1), anchor_max=(0.7, 0.9)),
+                                      [picture_image("Magic")])),
+        back_key(button("BackButton", rect((180, 180), (130, -130), (0, 1)),
+                        color(0.92, 0.34, 0.34), "OnBackButtonClicked", icon_child("Back"))),
         {"name": "Templates", "active": False, "layer": "UI",
          "rectTransform": rect(), "components": [], "children": [item]},
         {"name": "Sounds", "children": [

@@ -20,8 +20,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import call, ref  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
 import make_english_locations_content as locations  # noqa: E402
+from make_shell_content import face, icon_child  # noqa: E402
 
 FOLDER = "Wordvale/MainMenu/"
 WINDOW_PATH = FOLDER + "Prefab/MainMenuWindow.prefab"
@@ -222,7 +224,7 @@ def tile(kit, path):
             comp("Quarn.Components.Events.PointerEventProxyComponent")], [
             ui("Circle", rect((70, 70), (-100, -100)), [disc(color(0.35, 0.8, 0.45))]),
             ui("Lock", rect((96, 96), (95, -95)), [disc(color(0.3, 0.32, 0.38))], [
-                ui("Label", kit.stretch(), [label("x", 56)])])]),
+                icon_child("Lock")])]),
         ui("ComingSoon", rect((340, 80), (0, -420)), [image(color(0.2, 0.22, 0.3, 0.75), False)], [
             ui("Label", kit.stretch(), [label("Soon", 48)])], active=False),
         ui("Locked", rect((340, 80), (0, -420)), [image(color(0.5, 0.2, 0.2, 0.75), False)], [
@@ -230,10 +232,15 @@ def tile(kit, path):
         ui("Download", rect((90, 90), (110, -140)), [
             comp("Velmoor.Rarerar.AssetBundles.BundleReadyStageVisualizer",
                  _progressImage=ref(path + "/Download/Progress", "Platform.Image"))], [
+            # The fill grows around a white disc with the download arrow, which shows from the
+            # tap on, before the first byte has come.
             ui("Progress", kit.stretch(), [
                 comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Type="Filled",
                      m_FillMethod="Radial360", m_FillAmount=0.0,
-                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], active=False)]),
+                     m_Color=color(0.3, 0.8, 0.4), m_RaycastTarget=False)], [
+                ui("Disc", rect((64, 64)), [disc(color(1, 1, 1, 0.95))], [
+                    ui("Arrow", kit.stretch(), [label("\u2193", 44, color(0.2, 0.5, 0.3))])])],
+               active=False)]),
     ])
 
 
@@ -252,7 +259,7 @@ def window(kit):
         return ui(name, rect_values, [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Color=fill),
             comp("AdvancedButton", **fields)],
-            [ui("Label", kit.stretch(), [label(text, 90)])] + list(children))
+            [face(text, 90)] + list(children))
 
     return ui("MainMenuWindow", kit.stretch(), [
         comp(root_hierarchy,
@@ -287,20 +294,20 @@ def window(kit):
                  FlipDirectionForRtlLanguages=True)], [
             ui("Items", rect((10, 10), (500, 560), (0.5, 0)), [], [tile(kit, tile_path)]),
             round_button("Left", rect((150, 150), (-150, 320), (0.5, 0)),
-                         color(1, 1, 1, 0.8), "<"),
+                         color(1, 1, 1, 0.8), "Previous"),
             round_button("Right", rect((150, 150), (1150, 320), (0.5, 0)),
-                         color(1, 1, 1, 0.8), ">")]),
+                         color(1, 1, 1, 0.8), "Forward")]),
         ui(buttons, kit.stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0,
                                          m_BlocksRaycasts=True)], [
-            round_button("CloseButton", rect((180, 180), (150, -150), (0, 1)),
+            back_key(round_button("CloseButton", rect((180, 180), (150, -150), (0, 1)),
                          color(0.92, 0.34, 0.34), "x",
-                         call(ref("", root_hierarchy), "OnClosePressed")),
+                         call(ref("", root_hierarchy), "OnClosePressed"))),
             ui("CustomizationButton", rect((220, 220), (-170, -170), (1, 1)), [
                 comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                      m_Color=color(0.62, 0.36, 0.86)),
                 comp("AdvancedButton"),
                 comp("Platform.Animator", controller=kit.asset(BUTTON_CONTROLLER_PATH))], [
-                ui("Label", kit.stretch(), [label("*", 120)]),
+                icon_child("Customize"),
                 ui("New", rect((70, 70), (-20, -20), (1, 1)), [
                     comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                          m_Color=color(0.93, 0.2, 0.22), m_RaycastTarget=False)],

@@ -43,6 +43,11 @@ import conversation_content  # noqa: E402  (its phrases are the robot's too)
 SIBLINGS = ["conversation_content", "learning_content", "avatar_content", "hub_content",
             "customization_content", "award_content", "flow_content"]
 
+# The app text table's rows of the game (key, English text; tools/text_table writes them).
+TEXTS = [
+    ("General_MicrophoneFail", "No microphone here: tap the pictures to play"),
+]
+
 NS = "Velmoor.App.Wordvale."
 BASE = "wordvale"
 BUNDLE = BASE + "-content"
@@ -81,10 +86,15 @@ ROBO_PHRASES = [
     ("Say_General_CantHearYou", "I can't hear you."),
     ("Say_General_WhatIsIt", "What is it?"),
 ] + conversation_content.PHRASES + [(tid, name) for name, _level, tid in WORDS]
+# The hub's hint at a mini-game, said in the robot voice and then in the child's language; the
+# drawing location says it too.
+HINT_PHRASE = ("Say_Drawing_LetsTryThis", "Let's try this one!")
+ROBO_PHRASES.append(HINT_PHRASE)
 NATIVE_PHRASES = [
     # The speech A/B test's default tweak phrase, before the child's words in its own language.
     ("Say_General_ThisIs", "This is"),
     ("Say_General_InEnglish", "Say it in English."),
+    HINT_PHRASE,
 ]
 # The V1 client uses the fourth model at first, the V2 client the first recognizer.
 OLD_MODELS = ["default", "latest_short", "phone_call", "command_and_search"]
@@ -216,7 +226,8 @@ def descriptor():
             "_localizationTemplateBundleName": LOC_TEMPLATE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Wordvale"},
+                           "BackgroundColor": "#56CCF2",
                            "BookmarkItems": [{"Text": "En"}]},
             # Downloaded with the game, so the customization opens without a wait.
             "_additionalContentBundleNames": [CUSTOMIZATION_BUNDLE]}})

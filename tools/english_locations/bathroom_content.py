@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import button, color, comp, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english"))
 import conversation_content as talk  # noqa: E402
 
@@ -77,6 +78,11 @@ TOOL_PLACES = [(-6.8, 2.6), (-6.8, 0.4), (-6.8, -1.8), (-4.6, 2.6), (-4.6, 0.4)]
 AVATAR = (0.0, -2.2, -2.0)
 # The avatar is shown at 2.2 times its model size; the anchor brings that back to the room.
 AVATAR_SCALE = 0.65
+# The head the targets on the avatar follow (their zones and strands lie in its frame, which the
+# avatar's scale sizes), and where the spray's zone is, over the head once the belt has left and
+# the avatar is down at its anchor (the model's head at 1.3 of 1.43 world units a model unit).
+HEAD_BONE = "cat_head"
+SPRAY_ZONE = (0.0, round(AVATAR[1] + 1.3 * AVATAR_SCALE * 2.2 + 0.45, 2), 0)
 
 
 def word_tid(name):
@@ -253,12 +259,12 @@ def renderer(kit, sprite, order, size, colour=(1, 1, 1, 1), layer=None):
 def window():
     """Only the back button in the top left corner, and the win panel (hidden)."""
     ns = "Velmoor.App.Wordvale."
-    return ui("BathroomWindow", stretch(), [
+    return back_key(ui("BathroomWindow", stretch(), [
         comp(ns + "BathroomWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"),
              WinPanel=ref("WinPanel"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=90),
-        ui("WinPanel", rect((10, 10), (0, 0)), active=False)])
+               icon="Back"),
+        ui("WinPanel", rect((10, 10), (0, 0)), active=False)]), "BackButton")
 
 
 def particles(kit, name, colour, position=(0, 0, 0), play=False, rate=0):
@@ -356,70 +362,73 @@ def spray_template(kit):
         Zones=[{"Collider": ref("Hair", "Platform.CircleCollider2D"),
                 "EffectParticleSystem": ref("Hair/Shine", "Platform.ParticleSystem")}]), [
         tool(kit, "Spray", TOOL_PLACES[3]),
-        kit.node("Hair", (0.0, 1.4, 0), [comp("Platform.CircleCollider2D", radius=1.3,
-                                               isTrigger=True)],
+        kit.node("Hair", SPRAY_ZONE, [comp("Platform.CircleCollider2D", radius=0.8,
+                                            isTrigger=True)],
                  [particles(kit, "Shine", (1.0, 1.0, 0.6), rate=20)])])
 
 
 def cream_template(kit):
-    blobs = [(-0.7, -0.4), (-0.5, -0.8), (0.7, -0.4), (0.5, -0.8)]
-    zones = [("Left", -0.6), ("Right", 0.6)]
+    # On the cheeks, in the head's frame.
+    blobs = [(-0.45, -0.15), (-0.35, -0.4), (0.45, -0.15), (0.35, -0.4)]
+    zones = [("Left", -0.4), ("Right", 0.4)]
     return activity(kit, "BathroomCreamActivityHierarchy", dict(
         MaxFillElements=1, DisappearanceDuration=2.5,
         Cream=ref("Cream", kit.NS + "BathroomFillerHierarchy"),
         Target=ref("Face", kit.NS + "BathroomCreamTargetHierarchy")), [
         tool(kit, "Cream", TOOL_PLACES[0], action=True),
         kit.node("Face", (0, 0, 0), [comp(kit.NS + "BathroomCreamTargetHierarchy",
-                                          AvatarBoneName="",
+                                          AvatarBoneName=HEAD_BONE,
                                           Zones=[ref("Face/" + z, kit.NS + "BathroomCreamZoneHierarchy")
                                                  for z, _x in zones])], [
             kit.node(z, (0, 0, 0), [
                 comp(kit.NS + "BathroomCreamZoneHierarchy",
                      CreamRoot=ref("Face/%s/Blobs" % z, "Platform.Transform"),
                      ZoneCollider2D=ref("Face/" + z, "Platform.PolygonCollider2D")),
-                polygon(box_points(x - 0.7, -1.3, x + 0.7, 0.2))], [
+                polygon(box_points(x - 0.35, -0.6, x + 0.35, 0.15))], [
                 kit.node("Blobs", (0, 0, -0.5), [], [
                     kit.node("Blob%d" % i, (bx, by, 0), [
                         comp(kit.NS + "BathroomHairComponent"),
-                        renderer(kit, "Blob", 160, (0.4, 0.3))])
+                        renderer(kit, "Blob", 160, (0.3, 0.22))])
                     for i, (bx, by) in enumerate(blobs) if (bx < 0) == (x < 0)])])
             for z, x in zones])])
 
 
 def swabs_template(kit):
-    ears = [("LeftEar", -1.2), ("RightEar", 1.2)]
+    # Each target follows its ear.
+    ears = [("LeftEar", "ear_left"), ("RightEar", "ear_right")]
     return activity(kit, "BathroomCottonSwabsActivityHierarchy", dict(
         CottonSwab=ref("Swab", kit.NS + "BathroomMultiFillerHierarchy"),
-        Targets=[ref(e, kit.NS + "BathroomCottonSwabsTargetHierarchy") for e, _x in ears]), [
+        Targets=[ref(e, kit.NS + "BathroomCottonSwabsTargetHierarchy") for e, _bone in ears]), [
         tool(kit, "Swab", TOOL_PLACES[1], multi_tips=[(0.0, 0.6), (0.0, -0.6)])] + [
-        kit.node(e, (x, 0.2, 0), [
-            comp(kit.NS + "BathroomCottonSwabsTargetHierarchy", AvatarBoneName="",
+        kit.node(e, (0, 0, 0), [
+            comp(kit.NS + "BathroomCottonSwabsTargetHierarchy", AvatarBoneName=bone,
                  Zone=ref(e, "Platform.CircleCollider2D"),
                  Animator=ref(e, "Platform.Animator"),
                  ActionReactor=ref(e, "Velmoor.Lib.Animation.AnimatorStateReactorHandler")),
-            comp("Platform.CircleCollider2D", radius=0.5, isTrigger=True),
+            comp("Platform.CircleCollider2D", radius=0.35, isTrigger=True),
             comp("Platform.Animator", controller=kit.asset(SWAB_TARGET_CONTROLLER_PATH)),
             comp("Velmoor.Lib.Animation.AnimatorStateReactorHandler",
                  _animator=ref(e, "Platform.Animator"), _stateReactorTags=[])],
             [kit.node("Shine", (0, 0, -0.5), [renderer(kit, "Blob", 160, (0.3, 0.3),
                                                        (1, 1, 0.7, 0.8))], scale=(0, 0))])
-        for e, x in ears])
+        for e, bone in ears])
 
 
 def cut_template(kit):
-    strands = [(-0.6 + 0.3 * i, 2.2 + 0.15 * (i % 2)) for i in range(5)]
+    # On top of the head, in its frame.
+    strands = [(-0.44 + 0.22 * i, 0.85 + 0.08 * (i % 2)) for i in range(5)]
     return activity(kit, "BathroomCutActivityHierarchy", dict(
         MaxCutElements=1, Distance=0.7, Cutter=ref("Scissors", kit.NS + "BathroomFillerHierarchy"),
         Target=ref("Hair", kit.NS + "BathroomCutterTargetHierarchy")), [
         tool(kit, "Scissors", TOOL_PLACES[2], action=True),
         kit.node("Hair", (0, 0, 0), [
-            comp(kit.NS + "BathroomCutterTargetHierarchy", AvatarBoneName="",
+            comp(kit.NS + "BathroomCutterTargetHierarchy", AvatarBoneName=HEAD_BONE,
                  CutRoot=ref("Hair/Strands", "Platform.Transform"),
                  CutZoneCollider2D=ref("Hair", "Platform.PolygonCollider2D")),
-            polygon(box_points(-1.0, 1.8, 1.0, 2.8))], [
+            polygon(box_points(-0.75, 0.4, 0.75, 1.25))], [
             kit.node("Strands", (0, 0, -0.5), [], [
                 kit.node("Strand%d" % i, (x, y, 0), [comp(kit.NS + "BathroomHairComponent"),
-                                                     renderer(kit, "Strand", 160, (0.12, 0.6))])
+                                                     renderer(kit, "Strand", 160, (0.1, 0.45))])
                 for i, (x, y) in enumerate(strands)])])])
 
 
@@ -445,20 +454,21 @@ def brush(kit):
 
 def hair_template(kit):
     ns = kit.NS
-    strands = [(-0.8 + 0.4 * i, 2.0) for i in range(5)]
+    # On top of the head, in its frame.
+    strands = [(-0.5 + 0.25 * i, 0.85) for i in range(5)]
     return activity(kit, "BathroomHairMakeActivityHierarchy", dict(
         IsWet=True, Comb=ref("Comb", ns + "BathroomFillerHierarchy"),
         Target=ref("Hair", ns + "BathroomHairMakeTargetHierarchy")), [
         tool(kit, "Comb", (-4.6, -1.8)),
         kit.node("Hair", (0, 0, 0), [
-            comp(ns + "BathroomHairMakeTargetHierarchy", AvatarBoneName="",
+            comp(ns + "BathroomHairMakeTargetHierarchy", AvatarBoneName=HEAD_BONE,
                  HairRoot=ref("Hair/Strands", "Platform.Transform"),
                  CutZoneCollider2D=ref("Hair", "Platform.PolygonCollider2D")),
-            polygon(box_points(-1.2, 1.6, 1.2, 3.0))], [
+            polygon(box_points(-0.75, 0.35, 0.75, 1.3))], [
             kit.node("Strands", (0, 0, -0.5), [], [
                 kit.node("Strand%d" % i, (x, y, 0), [
                     comp(ns + "BathroomHairComponent"),
-                    renderer(kit, "Strand", 160, (0.12, 0.8))])
+                    renderer(kit, "Strand", 160, (0.1, 0.5))])
                 for i, (x, y) in enumerate(strands)])])])
 
 

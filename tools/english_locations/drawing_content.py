@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone, wav_bytes  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import ref  # noqa: E402
+from make_shell_content import back_key, icon_child, icon_node  # noqa: E402
 
 NAME = "Drawing"
 BUNDLE = "wqk-drawing"
@@ -47,8 +48,9 @@ PHOTO_SCALE = 0.62
 PAGES = [("house", "house", 1, 3, 523.25), ("fish", "fish", 1, 3, 587.33),
          ("flower", "flower", 2, 4, 659.25), ("sun", "sun", 3, 3, 698.46)]
 
-PHRASES = [(HINT_TID, "Let's try this one!")] + [
-    ("Word_Drawing_%s" % word.capitalize(), word.capitalize()) for _id, word, *_ in PAGES]
+# The hint's own clips (robot voice and the child's language) are the hub's, which says it before
+# this bundle is on the device: tools/english writes them into the game's content bundles.
+PHRASES = [("Word_Drawing_%s" % word.capitalize(), word.capitalize()) for _id, word, *_ in PAGES]
 
 # Pencil sets: (name, (r, g, b), pattern or None, sparkles).
 PENCIL_SETS = [
@@ -296,11 +298,14 @@ def world_sprite(kit, name, shape, size, colour, order, position=(0, 0, 0), extr
         list(extra), list(children), active=active, layer=layer)
 
 
-def world_button(kit, name, shape, size, colour, order, position, text, children=(), extra=()):
-    """A round world button: its picture, its pointer proxy and collider on the "UI" layer."""
-    label = kit.node("Label", (0, 0, 0), [kit.comp(
-        "Platform.RichTextWorld", m_text=text, m_fontSize=5, m_textAlignment="Center",
-        m_fontColor=kit.color(1, 1, 1), sortingOrder=order + 1)])
+def world_button(kit, name, shape, size, colour, order, position, text, children=(), extra=(),
+                 icon=None):
+    """A round world button: its picture (an interface icon, or a text), its pointer proxy and
+    collider on the "UI" layer."""
+    label = (icon_node(icon, min(size) * 0.6, order=order + 1) if icon else
+             kit.node("Label", (0, 0, 0), [kit.comp(
+                 "Platform.RichTextWorld", m_text=text, m_fontSize=5, m_textAlignment="Center",
+                 m_fontColor=kit.color(1, 1, 1), sortingOrder=order + 1)]))
     return world_sprite(kit, name, shape, size, colour, order, position, [
         kit.comp("Quarn.Components.Events.PointerEventProxyComponent"),
         kit.comp("Platform.BoxCollider2D", size={"x": size[0], "y": size[1]})] + list(extra),
@@ -376,9 +381,9 @@ def location(kit):
             kit.comp(proxy), kit.comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 7.6})],
             layer="UI"),
         world_button(kit, "SlideUp", "Circle", (1.0, 1.0), (0.35, 0.55, 0.9), 25, (7.0, 4.3, 0),
-                     "^"),
+                     None, icon="Up"),
         world_button(kit, "SlideDown", "Circle", (1.0, 1.0), (0.35, 0.55, 0.9), 25,
-                     (7.0, -4.3, 0), "v"),
+                     (7.0, -4.3, 0), None, icon="Down"),
         # The sets show between the slide buttons; the pencils of the other sets lie a view
         # height away, outside it.
         kit.node("PencilRoot", (0, 0, 0), [], [pencil_template(kit)])])
@@ -403,12 +408,12 @@ def location(kit):
         kit.node("TouchArea", (PICTURE_X, 0, 0), [
             kit.comp(proxy), kit.comp("Platform.BoxCollider2D", size={"x": side, "y": side})],
             layer="UI"),
-        world_button(kit, "CloseButton", "Circle", (1.3, 1.3), (0.92, 0.34, 0.34), 25,
-                     (-7.8, 4.0, 0), "x"),
+        back_key(world_button(kit, "CloseButton", "Circle", (1.3, 1.3), (0.92, 0.34, 0.34), 25,
+                              (-7.8, 4.0, 0), None, icon="Close")),
         world_button(kit, "EraserButton", "Circle", (1.3, 1.3), (0.98, 0.72, 0.78), 25,
-                     (-7.8, 1.0, 0), "E"),
+                     (-7.8, 1.0, 0), None, icon="Eraser"),
         world_button(kit, "TakePhotoButton", "Circle", (1.5, 1.5), (0.3, 0.7, 0.5), 25,
-                     (-7.8, -2.0, 0), "[o]", extra=[kit.comp(
+                     (-7.8, -2.0, 0), None, icon="Camera", extra=[kit.comp(
                          "Platform.Animator", controller=kit.asset(HINT_CONTROLLER_PATH, BUNDLE))]),
         panel,
         particles(kit, "Burst", ((1.0, 0.9, 0.4), (1.0, 1.0, 1.0)), 60, 0.6, 0.25, 1.0),
@@ -456,8 +461,8 @@ def take_photo(kit):
             kit.comp(proxy), kit.comp("Platform.BoxCollider2D", size={"x": 40, "y": 24})],
             layer="UI"),
         card,
-        world_button(kit, "BackButton", "Circle", (1.3, 1.3), (0.92, 0.34, 0.34), 110,
-                     (-6.5, 3.8, 0), "<"),
+        back_key(world_button(kit, "BackButton", "Circle", (1.3, 1.3), (0.92, 0.34, 0.34), 110,
+                              (-6.5, 3.8, 0), "", icon="Back")),
         world_button(kit, "ShareButton", "Circle", (1.5, 1.5), (0.3, 0.6, 0.92), 110,
                      (6.0, -3.0, 0), "", [share_icon]),
         world_sprite(kit, "Flash", "Panel", (40, 24), (1, 1, 1, 0), 130, (0, 0, -0.2),
@@ -545,12 +550,12 @@ def window(kit):
     """The location's window: its back button at the top left."""
     ns = kit.NS
     ui, rect, comp, label, color = kit.ui, kit.rect, kit.comp, kit.label, kit.color
-    return ui("DrawingWindow", kit.stretch(), [
+    return back_key(ui("DrawingWindow", kit.stretch(), [
         comp(ns + "MiniGameWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"))], [
         ui("BackButton", rect((200, 200), (170, -170), (0, 1)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                  m_Color=color(0.92, 0.34, 0.34)),
-            comp("AdvancedButton")], [ui("Label", kit.stretch(), [label("<", 110)])])])
+            comp("AdvancedButton")], [icon_child("Back")])]), "BackButton")
 
 
 # ---- configuration ------------------------------------------------------------------------------
@@ -609,10 +614,6 @@ def json_bytes(document):
 
 
 def documents(kit):
-    # The hint's second saying is in the child's own language: its clip is written beside the
-    # robot voice's (the generator writes PHRASES in the robot voice only).
-    kit.write_mp3("Bundles/%s/%s" % (BUNDLE, kit.clip_path(HINT_TID, kit.NATIVE)),
-                  dict(PHRASES)[HINT_TID])
     docs = {
         DESCRIPTION_PATH: description(kit),
         WINDOW_PATH: window(kit),

@@ -23,8 +23,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import button, color, comp, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english"))
 import conversation_content as talk  # noqa: E402  (the hub's conversation helpers)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 
 NAME = "Emotions"
 BUNDLE = "wqk-emotions"
@@ -120,77 +124,8 @@ def rgba(colour, alpha=1.0):
         int(round(max(0.0, min(1.0, alpha)) * 255)),)
 
 
-def near_arc(u, v, cx, cy, radius, width, lower):
-    """Whether (u, v) lies on the half ring about (cx, cy): the lower half or the upper."""
-    on_ring = abs(math.hypot(u - cx, v - cy) - radius) <= width
-    return on_ring and ((v < cy) if lower else (v > cy))
-
-
-def near_segment(u, v, a, b, width):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(u - ax - t * dx, v - ay - t * dy) <= width
-
-
-def feature(name, u, v):
-    """The face's dark strokes (eyes, brows, mouth) and other marks: "dark", "tear" or None."""
-    eye = lambda x, y, r: math.hypot(u - x, v - y) <= r  # noqa: E731
-    if name == "Happy":
-        if near_arc(u, v, -0.3, 0.18, 0.13, 0.045, False) or \
-                near_arc(u, v, 0.3, 0.18, 0.13, 0.045, False):
-            return "dark"
-        if near_arc(u, v, 0.0, -0.05, 0.42, 0.06, True):
-            return "dark"
-    elif name == "Sad":
-        if eye(-0.3, 0.15, 0.09) or eye(0.3, 0.15, 0.09):
-            return "dark"
-        if near_arc(u, v, 0.0, -0.62, 0.33, 0.055, False):
-            return "dark"
-        if math.hypot(u + 0.33, v + 0.12) <= 0.09 or \
-                (abs(u + 0.33) <= 0.09 * (v + 0.02) / 0.14 and -0.12 <= v <= 0.02):
-            return "tear"
-    elif name == "Angry":
-        if eye(-0.3, 0.08, 0.09) or eye(0.3, 0.08, 0.09):
-            return "dark"
-        if near_segment(u, v, (-0.5, 0.38), (-0.12, 0.24), 0.05) or \
-                near_segment(u, v, (0.5, 0.38), (0.12, 0.24), 0.05):
-            return "dark"
-        if near_arc(u, v, 0.0, -0.62, 0.3, 0.055, False):
-            return "dark"
-    elif name == "Surprised":
-        if eye(-0.3, 0.15, 0.12) or eye(0.3, 0.15, 0.12):
-            return "dark"
-        if near_arc(u, v, -0.3, 0.3, 0.18, 0.04, False) or \
-                near_arc(u, v, 0.3, 0.3, 0.18, 0.04, False):
-            return "dark"
-        if 0.1 <= math.hypot(u / 0.8, (v + 0.38) / 1.1) <= 0.19:
-            return "dark"
-    return None
-
-
-def face(name, colour, size=180):
-    """The emotion's picture: a round face of its colour, outlined, with its features."""
-    outline = tuple(c * 0.7 for c in colour)
-
-    def pixel(x, y):
-        u = (x + 0.5) / size * 2 - 1
-        v = 1 - (y + 0.5) / size * 2
-        r = math.hypot(u, v)
-        if r > 0.96:
-            return (0, 0, 0, 0)
-        edge = min(1.0, (0.96 - r) * size / 2)
-        if r > 0.9:
-            return rgba(outline, edge)
-        mark = feature(name, u, v)
-        if mark == "dark":
-            return rgba((0.18, 0.16, 0.22))
-        if mark == "tear":
-            return rgba((0.2, 0.55, 1.0))
-        # A soft light from the upper left.
-        shade = 1.0 + 0.12 * (v - u) / 2
-        return rgba(tuple(c * shade for c in colour))
-    return png(size, size, pixel)
+# The faces are emoji of the shared library, drawn at 180 pixels.
+FACE_PIXELS = 180
 
 
 def card(fill, outline, size=230, radius=40, border=8):
@@ -286,10 +221,10 @@ def window():
     """The game's window: only the back button in the top left corner, so taps elsewhere reach
     the pictures in the world behind it."""
     ns = "Velmoor.App.Wordvale."
-    return ui("EmotionsWindow", stretch(), [
+    return back_key(ui("EmotionsWindow", stretch(), [
         comp(ns + "MiniGameWindowHierarchy", BackButton=ref("BackButton", "AdvancedButton"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=90)])
+               icon="Back")]), "BackButton")
 
 
 def location(kit):
@@ -488,7 +423,7 @@ def documents(kit):
             "Results": [{"MinMistakesAmount": mistakes, "Status": status, "Experience": xp}
                         for mistakes, status, xp in tiers]}}
     for name, word, level, animations, _line, colour in EMOTIONS:
-        docs[sprite_path(name)] = face(name, colour)
+        docs[sprite_path(name)] = art.emoji(PICTURES[name], FACE_PIXELS)
         docs[word_path(name)] = {"type": ns + "WordDescription", "fields": {
             "EnglishName": word, "AvatarLevel": level, "NameTextIds": [word_tid(name)],
             "Sprite": kit.reference(sprite_path(name)),

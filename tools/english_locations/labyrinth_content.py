@@ -23,6 +23,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from hub_content import png, rgba  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "alphabet"))
 from make_alphabet_content import tone, wav_bytes  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
 
 NAME = "Labyrinth"
 BUNDLE = "wqk-labyrinth"
@@ -489,7 +491,7 @@ def window(kit):
         ui("BackButton", rect((170, 170), (130, -130), (0, 1)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                  m_Color=kit.color(0.92, 0.34, 0.34)),
-            comp("Platform.Button")], [ui("Label", stretch(), [label("<", 90)])]),
+            comp("Platform.Button")], [icon_child("Back")]),
         ui("Progress", rect((230, 230), (0, 0)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"}, m_Type="Filled",
                  m_FillMethod="Radial360", m_FillAmount=0.0,

@@ -12,8 +12,8 @@ own language's lines, spoken by espeak-ng as the generator speaks its own.
 
 World units of the game's camera (half height 5): the take stage looks at x 0.58, the wash at
 9.1, the dryer at 14.04. Pieces collide with the "HUD" layer only (the English game's collision
-rules), so every wall and zone they meet is on it; a zone is a trigger on a dynamic body without
-gravity, since Box2D reports no contact between the dragged (kinematic) piece and a static one.
+rules), so every wall and zone they meet is on it; a zone is a collider of its own, which the
+dragged (kinematic) piece's trigger meets.
 Pictures are drawn by code; an existing voice clip is kept."""
 
 import json
@@ -22,6 +22,9 @@ import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
 
 NAME = "Laundry"
 BUNDLE = "wqk-laundry"
@@ -276,10 +279,8 @@ def wall(kit, name, size, position, angle=0.0):
 
 
 def zone(kit, name, collider, position=(0, 0, 0)):
-    """A drop zone: a trigger on a body that holds still (dynamic, no gravity, frozen)."""
-    return kit.node(name, position, [
-        kit.comp("Platform.Rigidbody2D", bodyType="Dynamic", gravityScale=0,
-                 constraints="FreezeAll"), collider], layer=HUD)
+    """A drop zone: a collider standing where the room puts it."""
+    return kit.node(name, position, [collider], layer=HUD)
 
 
 def container(kit, name, position, size, colour, tap_size):
@@ -514,7 +515,7 @@ def window(kit):
         ui("BackButton", rect((180, 180), (150, -150), (0, 1)), [
             comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                  m_Color=color(0.92, 0.34, 0.34)),
-            comp("AdvancedButton")], [ui("Label", kit.stretch(), [label("<", 90)])]),
+            comp("AdvancedButton")], [icon_child("Back")]),
         ui("WinPanel", rect((700, 220), (0, 0)), [image(color(1, 1, 1, 0.9), False)], [
             ui("Message", kit.stretch(), [label("", 60, color(0.2, 0.2, 0.3))])], active=False)])
 

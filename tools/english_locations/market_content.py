@@ -20,6 +20,12 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import icon_child  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import PICTURES  # noqa: E402
+
 NAME = "Market"
 BUNDLE = "wqk-market"
 FOLDER = "Wordvale/Market/"
@@ -128,38 +134,8 @@ def png(width, height, pixel):
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-def good_picture(colour, form, size=96):
-    """A good drawn from a few shapes in u, v of -1..1 (v up), darker at its rim."""
-    def inside(u, v):
-        if form == "banana":
-            r = math.hypot(u - 0.1, v - 0.9)
-            return 0.95 < r < 1.45 and v < 0.5 and u > -0.85
-        if form == "loaf":
-            return (u / 0.9) ** 2 + ((v + 0.1) / 0.6) ** 2 < 1 or (abs(u) < 0.9 and -0.6 < v < -0.1)
-        if form == "wedge":
-            return -0.6 < v < 0.5 and -0.85 < u < 0.85 and v < 0.5 - 0.6 * (u + 0.85) / 1.7 + 0.4
-        if form == "bottle":
-            return (abs(u) < 0.45 and -0.9 < v < 0.3) or (abs(u) < 0.2 and 0.3 <= v < 0.85)
-        if form == "carrot":
-            t = (0.8 - v) / 1.6
-            leaf = v > 0.55 and abs(u) < 0.25 * (1 - (v - 0.55) / 0.4) + 0.05 and v < 0.95
-            return leaf or (0 <= t <= 1 and abs(u) < 0.42 * (1 - t) + 0.02 and v <= 0.55)
-        # pear
-        return (u / 0.7) ** 2 + ((v + 0.3) / 0.6) ** 2 < 1 or (u / 0.42) ** 2 + ((v - 0.35) / 0.45) ** 2 < 1
-
-    leaf_colour = (0.3, 0.65, 0.25)
-
-    def pixel(x, y):
-        u = (x + 0.5) / size * 2 - 1
-        v = 1 - (y + 0.5) / size * 2
-        if not inside(u, v):
-            return (0, 0, 0, 0)
-        rim = not all(inside(u + du, v + dv) for du, dv in
-                      ((0.06, 0), (-0.06, 0), (0, 0.06), (0, -0.06)))
-        base = leaf_colour if form == "carrot" and v > 0.55 else colour
-        shade = 0.65 if rim else 1.0 - 0.15 * max(0.0, -v)
-        return tuple(int(round(max(0, min(1, c * shade)) * 255)) for c in base) + (255,)
-    return png(size, size, pixel)
+# The goods are pictures of the shared library, at 96 pixels.
+GOOD_PIXELS = 96
 
 
 def picture_path(name):
@@ -269,12 +245,9 @@ def cart(kit):
                  BorderColliders=[ref(wall["name"], "Platform.BoxCollider2D") for wall in walls
                                   if wall["name"] != "Floor"])],
         [model,
-         # A held body of its own: the physics world reports no contacts between the dragged
-         # (kinematic) goods and a collider without one.
-         node(kit, "CartZone", (0, 0.6, 0), [
-             kit.comp("Platform.Rigidbody2D", bodyType="Dynamic", gravityScale=0.0,
-                      constraints="FreezeAll"),
-             box(kit, (3.0, 2.2), trigger=True)], layer="Characters"),
+         # The dragged (kinematic) goods' drop zone.
+         node(kit, "CartZone", (0, 0.6, 0), [box(kit, (3.0, 2.2), trigger=True)],
+              layer="Characters"),
          node(kit, "Tap", (0, 0, 0), [box(kit, (3.0, 2.0), trigger=True),
                                       kit.comp("Quarn.Components.Events.PointerEventProxyComponent")],
               layer="UI"),
@@ -386,7 +359,7 @@ def window(kit):
     ns = kit.NS
     back = kit.ui("BackButton", kit.rect((180, 180), (130, -130), (0, 1)), [
         kit.image(kit.color(0.92, 0.34, 0.34)), kit.comp("Platform.Button")],
-        [kit.ui("Label", kit.stretch(), [kit.label("<", 90)])])
+        [icon_child("Back")])
     win = kit.ui("WinPanel", kit.rect((900, 220), (0, -160), (0.5, 1)),
                  [kit.image(kit.color(1, 1, 1, 0.8), False)],
                  [kit.ui("Message", kit.stretch(), [kit.label("", 80, kit.color(0.2, 0.3, 0.5))])],
@@ -484,7 +457,7 @@ def documents(kit):
     docs = {}
     for name, colour, form in GOODS:
         tid = word_tid(name)
-        docs[picture_path(name)] = good_picture(colour, form)
+        docs[picture_path(name)] = art.emoji(PICTURES[name], GOOD_PIXELS)
         docs[FOLDER + "Words/%s.asset" % name] = {"type": kit.NS + "WordDescription", "fields": {
             "EnglishName": name.lower(), "AvatarLevel": 0, "NameTextIds": [tid],
             "Sprite": reference(kit, picture_path(name)),

@@ -30,6 +30,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import tone, wav_bytes  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import ref  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 
 NAME = "VideoCall"
 BUNDLE = "wqk-videocall"
@@ -90,47 +94,8 @@ def text_bytes(document):
 
 # ---- pictures -----------------------------------------------------------------------------------
 
-def emoji_picture(colour, face, size=96):
-    """A round face of the colour with its features in dark brown, soft at the rim."""
-    dark = (0.3, 0.18, 0.1)
-
-    def feature(u, v):
-        if face == "Happy":
-            eyes = math.hypot(abs(u) - 0.3, v - 0.25) <= 0.1
-            mouth = 0.36 <= math.hypot(u, v + 0.02) <= 0.48 and v <= -0.12
-            return eyes or mouth
-        if face == "Sad":
-            eyes = math.hypot(abs(u) - 0.3, v - 0.22) <= 0.1
-            mouth = 0.3 <= math.hypot(u, v + 0.62) <= 0.42 and v >= -0.4
-            return eyes or mouth
-        if face == "Angry":
-            eyes = math.hypot(abs(u) - 0.3, v - 0.12) <= 0.09
-            brows = abs(v - 0.35 + 0.35 * (abs(u) - 0.3)) <= 0.05 and 0.1 <= abs(u) <= 0.5
-            mouth = abs(v + 0.4) <= 0.06 and abs(u) <= 0.32
-            return eyes or brows or mouth
-        if face == "Surprised":
-            eyes = math.hypot(abs(u) - 0.3, v - 0.25) <= 0.12
-            mouth = 0.12 <= math.hypot(u / 0.8, v + 0.38) <= 0.22
-            return eyes or mouth
-        # Sleepy: closed eyes and a small mouth.
-        eyes = abs(v - 0.2) <= 0.04 and 0.14 <= abs(u) <= 0.46
-        mouth = math.hypot(u, v + 0.38) <= 0.1
-        return eyes or mouth
-
-    def pixel(x, y):
-        u = (x + 0.5) / size * 2 - 1
-        v = 1 - (y + 0.5) / size * 2
-        r = math.hypot(u, v)
-        if r > 1.0:
-            return (0, 0, 0, 0)
-        edge = min(1.0, (1.0 - r) * size / 2)
-        if r > 0.92:
-            return hub_content.rgba(tuple(c * 0.75 for c in colour), edge)
-        if feature(u / 0.92, v / 0.92):
-            return hub_content.rgba(dark, edge)
-        shade = 1.05 - 0.15 * (r + v * 0.3)
-        return hub_content.rgba(tuple(c * shade for c in colour), edge)
-    return hub_content.png(size, size, pixel)
+# The call's emoji, from the shared library, at 96 pixels.
+EMOJI_PIXELS = 96
 
 
 def phone_picture(size=64):
@@ -389,7 +354,7 @@ def window(kit):
             kit.comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                      m_Color=kit.color(0.92, 0.34, 0.34)),
             kit.comp("AdvancedButton")], [
-            kit.ui("Label", kit.stretch(), [kit.label("<", 90)])])])
+            icon_child("Back")])])
 
 
 def emoji_template(kit, name):
@@ -404,7 +369,7 @@ def emoji_template(kit, name):
 def emoji_documents(kit):
     documents = {}
     for name, word, tid, colour in EMOJIS:
-        documents[sprite_path("Emoji" + name)] = emoji_picture(colour, name)
+        documents[sprite_path("Emoji" + name)] = art.emoji(PICTURES[name], EMOJI_PIXELS)
         documents[FOLDER + "Prefabs/Emoji%s.prefab" % name] = emoji_template(kit, name)
         documents[FOLDER + "Words/%s.asset" % name] = {
             "type": NS + "WordDescription",

@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 # The colouring game's plan levels: its generator knows the rooms and pictures.
 from make_colouring_content import PLAN_LEVELS as ARTGAME_LEVELS  # noqa: E402
@@ -265,11 +266,12 @@ def view():
     hand = ui("TutorialHand", rect((90, 90)), [image(color(1, 0.85, 0.7), raycast=False),
                                               comp("Platform.Animator")], active=False)
     panel = progress_panel(view_context)
-    close = button("CloseButton", rect((100, 100), (70, -70), (0, 1)), color(0.92, 0.34, 0.34),
-                   on_click=call(ref("", INFORMER), "OnClosePressed"), text="X")
+    close = back_key(button("CloseButton", rect((100, 100), (70, -70), (0, 1)),
+                            color(0.92, 0.34, 0.34),
+                            on_click=call(ref("", INFORMER), "OnClosePressed"), icon="Close"))
     navigate = button("NavigateButton", rect((100, 100), (-70, 70), (1, 0)),
                       color(0.3, 0.75, 0.4), on_click=call(ref("", INFORMER), "OnNavigateClicked"),
-                      text=">")
+                      icon="Next")
     write("Bundles/" + BUNDLE + "/LearningPlan/UI/" + VIEW + ".prefab.json",
           ui(VIEW, stretch(), [informer], [scroll, hand, panel, close, navigate]))
 

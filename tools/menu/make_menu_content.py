@@ -9,13 +9,14 @@ games' generators declare), and the skills screen's views (the screen, the exerc
 the progress window). Run from the repository root; the output is committed, so a build needs
 no Python."""
 
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
-from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
-                                stretch, ui)
+from make_shell_content import (back_key, button, call, color, image, label, rect,  # noqa: E402
+                                ref, scaled, stretch, ui)
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
@@ -51,6 +52,10 @@ from make_dino_content import EXERCISES as DINO_EXERCISES  # noqa: E402
 from make_dino_content import NOTIFICATION_ICONS as DINO_ICONS  # noqa: E402
 from make_dino_content import notification_icon_png as dino_icon_png  # noqa: E402
 from make_alphabet_content import write_bytes  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from art import emoji  # noqa: E402
+from make_shell_content import icon_child  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -88,6 +93,10 @@ def skills_config():
 
 
 MENU = "Velmoor.App.MainMenu."
+# How much larger than laid out the skills window and the skills bar draw, so that their texts
+# read at 1280 x 720 (the window was laid out larger than the parents' windows, the bar smaller).
+SKILLS_WINDOW_LEGIBLE = 1.3
+SKILLS_BAR_LEGIBLE = 2.25
 BUNDLE = "main-menu"
 PREFABS = "Assets/AssetBundle/MainMenu/"
 
@@ -100,6 +109,34 @@ GAMES = [
     ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("Classroom", 16, "#F2994A"),
     ("BedtimeStories", 19, "#828282"), ("Marwen", 17, "#F2C94C"), ("Wordvale", 20, "#56CCF2"),
 ]
+
+
+# Each game's picture on its wagon and its tile (an emoji), by GameContentId name.
+GAME_PICTURES = {
+    "Funvale": "\U0001F682", "Puzzles": "\U0001F9E9", "Trekwood": "\U0001F981",
+    "Alphabet": "\U0001F524", "Bamboo": "\U0001F6F6", "Numbers": "\U0001F522",
+    "Rockband": "\U0001F3B8", "Chemistry": "\U0001F9EA", "Artgame": "\U0001F58D\uFE0F",
+    "Dino": "\U0001F995", "CityLife": "\U0001F3D8\uFE0F", "Space": "\U0001F680",
+    "Cafe": "\U0001F9C1", "Cartoons": "\U0001F4FA", "Songs": "\U0001F3B5",
+    "Classroom": "\U0001F9EE", "BedtimeStories": "\U0001F319", "Marwen": "\U0001F388",
+    "Wordvale": "\U0001F99C",
+}
+# The menu is drawn at 135 pixels a unit at 1920 x 1080 (orthographic size 4).
+PIXELS_PER_UNIT = 135
+PICTURE_UNITS = 1.3
+# The name beside the picture: small enough for the longest name in the space left.
+CAPTION_SIZE = 4
+ART = PREFABS + "Art/"
+
+
+def game_picture(name):
+    """The game's picture as a resource, for the tiled menu's items (a wagon draws the bundle's
+    own copy)."""
+    return {"asset": "Sampler/Games/" + name}
+
+
+def art_sprite(name):
+    return {"asset": ART + name + ".png", "bundle": BUNDLE}
 
 
 def template(name):
@@ -118,22 +155,28 @@ def comp(type_name, **fields):
     return {"type": type_name, "fields": fields} if fields else {"type": type_name}
 
 
-def panel(name, width, height, colour, x=0.0, y=0.0, order=0):
+def panel(name, width, height, colour, x=0.0, y=0.0, order=0, sprite=None, mode="Sliced"):
     return {"name": name, "transform": transform(x, y),
-            "components": [comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
-                                drawMode="Sliced", size={"x": width, "y": height},
-                                color=colour, sortingOrder=order)]}
+            "components": [comp("Platform.SpriteRenderer",
+                                sprite=sprite or {"asset": "Sampler/Panel"}, drawMode=mode,
+                                size={"x": width, "y": height}, color=colour,
+                                sortingOrder=order)]}
 
 
-def text(name, value, size, y, order=3):
-    return {"name": name, "transform": transform(0, y),
+def text(name, value, size, y, order=3, x=0.0):
+    return {"name": name, "transform": transform(x, y),
             "components": [comp("Platform.RichTextWorld", m_text=value, m_fontSize=size,
                                 m_textAlignment="Center", m_fontColor="#FFFFFF",
                                 sortingOrder=order)]}
 
 
-def wagon(name, caption, colour, width=4.4):
+def wagon(name, caption, colour, width=4.4, locomotive=False):
     half = width / 2 + 0.2
+    # The picture stands at the body's left, the name beside it (the locomotive's cabin is at
+    # its right, so the pair keeps to the left of it there too).
+    picture_x = -width / 2 + 0.35 + PICTURE_UNITS / 2
+    caption_left = picture_x + PICTURE_UNITS / 2
+    caption_right = width / 2 - (1.4 if locomotive else 0.2)
     return {
         "name": name,
         "components": [comp("Platform.SkeletonAnimation",
@@ -155,15 +198,30 @@ def wagon(name, caption, colour, width=4.4):
             {"name": "StartAnchor", "transform": transform(-half, -1.2)},
             {"name": "EndAnchor", "transform": transform(half, -1.2)},
             {"name": "StickerAnchor", "transform": transform(0, 2.2)},
-            panel("Body", width, 2.6, colour, y=0.2, order=1),
-            panel("WheelLeft", 0.9, 0.9, "#333333", x=-width / 3, y=-1.2, order=2),
-            panel("WheelRight", 0.9, 0.9, "#333333", x=width / 3, y=-1.2, order=2),
-            text("Caption", caption, 6, 0.2),
+            panel("Body", width, 2.6, colour, y=0.2, order=1,
+                  sprite=art_sprite("LocomotiveBody" if locomotive else "WagonBody")),
+            panel("WheelLeft", 0.9, 0.9, "#FFFFFF", x=-width / 3, y=-1.2, order=2,
+                  sprite=art_sprite("Wheel")),
+            panel("WheelRight", 0.9, 0.9, "#FFFFFF", x=width / 3, y=-1.2, order=2,
+                  sprite=art_sprite("Wheel")),
+            panel("Picture", PICTURE_UNITS, PICTURE_UNITS, "#FFFFFF", x=picture_x, y=0.2,
+                  order=2, sprite=art_sprite("Games/" + caption)),
+            caption_text(caption, caption_right - caption_left, (caption_left + caption_right) / 2),
             {"name": "Cloud", "transform": transform(0, 2.7),
-             "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4)
-                          for i in range(3)]},
+             "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4,
+                                sprite=art_sprite("Cloud")) for i in range(3)]},
             localized_cloud(caption),
         ]}
+
+
+def caption_text(caption, width, x):
+    # The name on the wagon's body: one line in the `width` units beside the picture, shrunk for
+    # a long name ("BedtimeStories") instead of running past the wagon's end.
+    label_ = text("Caption", caption, CAPTION_SIZE, 0.2, x=x)
+    label_["components"][0]["fields"].update(
+        m_rectSize={"x": width * 10, "y": 20}, m_enableAutoSizing=True, m_fontSizeMin=3,
+        m_fontSizeMax=CAPTION_SIZE, m_enableWordWrapping=False)
+    return label_
 
 
 def caption_key(caption):
@@ -201,8 +259,103 @@ CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari trai
 TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
+# Clouds over the hills along the train's range: (x, y, size).
+SKY_CLOUDS = [(-8 + 9.5 * i, 2.6 + 0.6 * ((i * 7) % 3), 0.8 + 0.2 * ((i * 5) % 3))
+              for i in range(18)]
+
+
+def menu_art(root):
+    """The train, the clouds and the ground, drawn with shading, and the games' pictures."""
+    ppu = PIXELS_PER_UNIT
+
+    def put(name, drawing, what, sidecar=None):
+        write_bytes(root + "MainMenu/Art/%s.png" % name, drawing.png(what))
+        if sidecar:
+            write(root + "MainMenu/Art/%s.sprite.json" % name, sidecar)
+
+    def body(width, height, locomotive):
+        # White and grey so that the wagon's colour tints it: a rounded body lit from above, a
+        # darker skirt, a roof with a rim and a row of rivets.
+        d = art.Drawing(width, height)
+        roof = height * 0.16
+        d.vertical_shade((0, 0, width, roof), (250, 250, 250), (205, 205, 205), radius=roof / 2)
+        top = roof * 0.8
+        d.vertical_shade((width * 0.03, top, width * 0.97, height), (255, 255, 255),
+                         (170, 170, 170), radius=height * 0.09)
+        d.rounded((width * 0.03, height * 0.84, width * 0.97, height), height * 0.08,
+                  (120, 120, 120, 255))
+        for i in range(12):
+            x = width * (0.08 + 0.84 * i / 11)
+            d.ellipse((x - 3, height * 0.79 - 3, x + 3, height * 0.79 + 3), (150, 150, 150, 255))
+        if locomotive:
+            # A cabin window and a chimney at the right.
+            d.rounded((width * 0.74, top + height * 0.08, width * 0.93, height * 0.5),
+                      height * 0.05, (120, 170, 210, 255), outline=(90, 90, 90, 255), width=4)
+        d.rounded((width * 0.03, top, width * 0.97, height), height * 0.09, None,
+                  outline=(90, 90, 90, 255), width=3)
+        return d
+
+    put("WagonBody", body(round(4.4 * ppu), round(2.6 * ppu), False), "wagon body")
+    put("LocomotiveBody", body(round(5.0 * ppu), round(2.6 * ppu), True), "locomotive body")
+
+    size = round(0.9 * ppu)
+    wheel = art.Drawing(size, size)
+    wheel.ellipse((2, 2, size - 2, size - 2), (50, 50, 55, 255))
+    wheel.ellipse((size * 0.16, size * 0.16, size * 0.84, size * 0.84), (150, 150, 160, 255))
+    for angle in range(0, 180, 45):
+        dx = math.cos(math.radians(angle)) * size * 0.33
+        dy = math.sin(math.radians(angle)) * size * 0.33
+        wheel.line([(size / 2 - dx, size / 2 - dy), (size / 2 + dx, size / 2 + dy)],
+                   (90, 90, 100, 255), size * 0.06)
+    wheel.ellipse((size * 0.4, size * 0.4, size * 0.6, size * 0.6), (220, 180, 60, 255))
+    put("Wheel", wheel, "wheel")
+
+    w, h = round(0.9 * ppu), round(0.6 * ppu)
+    cloud = art.Drawing(w, h)
+    cloud.shaded_ellipses([(w * x0, h * y0, w * x1, h * y1) for x0, y0, x1, y1 in (
+        (0.02, 0.38, 0.42, 0.98), (0.58, 0.4, 0.98, 0.98), (0.2, 0.04, 0.62, 0.8),
+        (0.45, 0.18, 0.82, 0.8), (0.15, 0.5, 0.85, 0.98))], (255, 255, 255), (200, 218, 238))
+    put("Cloud", cloud, "cloud")
+
+    sky = art.Drawing(4, 256)
+    sky.vertical_shade((0, 0, 4, 256), (120, 190, 245), (215, 238, 255))
+    put("Sky", sky, "sky gradient")
+
+    # Hills tile every 6 units: two rolling green layers and a grass edge.
+    w, h = round(6 * ppu / 2), round(3 * ppu / 2)
+    hills = art.Drawing(w, h)
+    # Both layers reach past the tile's sides, so tiles meet without a seam.
+    xs = range(-8, w + 9, 4)
+    far = [(x, h * (0.28 + 0.12 * math.cos(2 * math.pi * x / w))) for x in xs]
+    hills.polygon(far + [(w + 8, h + 8), (-8, h + 8)], (140, 200, 120, 255))
+    near = [(x, h * (0.5 + 0.1 * math.cos(2 * math.pi * (2 * x / w + 0.5)))) for x in xs]
+    hills.polygon(near + [(w + 8, h + 8), (-8, h + 8)], (100, 175, 90, 255))
+    hills.line(near, (80, 150, 70, 255), 3)
+    put("Hills", hills, "hills", {"pixelsPerUnit": ppu / 2})
+
+    # One unit of track: a gravel bed, a sleeper and the rail on top.
+    w, h = ppu, round(0.5 * ppu)
+    rails = art.Drawing(w, h)
+    rails.rounded((0, h * 0.45, w, h), 4, (150, 130, 110, 255))
+    rails.rounded((w * 0.2, h * 0.3, w * 0.8, h * 0.7), 6, (120, 80, 50, 255))
+    rails.rounded((0, h * 0.18, w, h * 0.34), 2, (120, 125, 135, 255))
+    rails.line([(0, h * 0.2), (w, h * 0.2)], (200, 205, 215, 255), 2)
+    put("Rails", rails, "railway track", {"pixelsPerUnit": ppu})
+
+    # The games' pictures, at the size a wagon draws them: the bundle's for the wagons, the
+    # resources' for the tiled menu.
+    side = round(PICTURE_UNITS * ppu)
+    for game, character in GAME_PICTURES.items():
+        picture = emoji(character, side)
+        write_bytes(root + "MainMenu/Art/Games/%s.png" % game, picture)
+        write_bytes("Resources/Sampler/Games/%s.png" % game, picture)
+    # The download sticker's arrow (the bundle draws its own, it comes before the resources').
+    write_bytes(root + "MainMenu/Art/Download.png", art.icon("download", 64))
+
+
 def menu_bundle():
     root = "Bundles/" + BUNDLE + "/"
+    menu_art(root)
     write(root + ".bundle.json", {"embedded": True})
     write(root + "mainmenu/mainmenuconfig.asset.json", {
         "type": "Velmoor.App.MainMenu.MainMenuConfig",
@@ -216,18 +369,24 @@ def menu_bundle():
                                                    "bundle": BUNDLE}}
                        for number, name, _ in DINO_ICONS]}})
     for _, name, rgb in DINO_ICONS:
-        write_bytes(root + "MainMenu/Notifications/%s.png" % name, dino_icon_png(rgb))
+        write_bytes(root + "MainMenu/Notifications/%s.png" % name, dino_icon_png(name, rgb))
     # The wagons' skeleton: no drawn parts of its own, an "Idle" loop that rocks the body.
     write(root + "MainMenu/WagonSkeleton.json", {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "animations": [{"name": "Idle", "duration": 1.2, "bones": {"body": {"rotate": [
             {"time": 0, "angle": 0}, {"time": 0.6, "angle": 2}, {"time": 1.2, "angle": 0}]}}}]})
-    write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0))
+    write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0,
+                                                           locomotive=True))
     write(root + "MainMenu/Background.prefab.json", {
         "name": "Background",
-        "children": [panel("Sky", 400, 16, "#CDEBFF", x=150, y=1, order=-10),
-                     panel("Hills", 400, 3, "#7BC67E", x=150, y=-3.4, order=-9),
-                     panel("Rails", 400, 0.25, "#6D4C41", x=150, y=-1.9, order=-8)]})
+        "children": [panel("Sky", 400, 16, "#FFFFFF", x=150, y=1, order=-10,
+                           sprite=art_sprite("Sky")),
+                     panel("Hills", 400, 3, "#FFFFFF", x=150, y=-3.4, order=-9,
+                           sprite=art_sprite("Hills"), mode="Tiled"),
+                     panel("Rails", 400, 0.5, "#FFFFFF", x=150, y=-1.95, order=-8,
+                           sprite=art_sprite("Rails"), mode="Tiled")] +
+        [panel("SkyCloud%d" % i, 2.4 * size, 1.4 * size, "#FFFFFF", x=x, y=y, order=-9,
+               sprite=art_sprite("Cloud")) for i, (x, y, size) in enumerate(SKY_CLOUDS)]})
     write(root + "MainMenu/Sticker.prefab.json", {
         "name": "Sticker",
         "components": [comp("Velmoor.App.MainMenu.ContentDownloadProgressSticker",
@@ -242,7 +401,8 @@ def menu_bundle():
                             _checkingProgressDelay=0.3)],
         "children": [
             {"name": "Offer", "children": [panel("Back", 1.6, 0.8, "#2F80ED", order=5),
-                                           text("Label", "↓", 6, 0, order=6)]},
+                                           panel("Arrow", 0.6, 0.6, "#FFFFFF", order=6,
+                                                 sprite=art_sprite("Download"))]},
             {"name": "Progress", "active": False,
              "children": [panel("Bar", 1.6, 0.3, "#27AE60", order=5),
                           {"name": "Mask", "transform": transform()},
@@ -315,7 +475,7 @@ def game_descriptors():
             "fields": {"_id": number, "_analyticName": name, "_bundleBaseName": name.lower(),
                        "_serverSaveName": name, "_saveFileName": name.lower() + ".json",
                        "_mainMenuVisual": template("Wagon" + name),
-                       "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
+                       "_tiledItem": {"Icon": game_picture(name),
                                       "BackgroundColor": colour,
                                       "BookmarkItems": [{"Text": name[:2]}]}}})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
@@ -345,7 +505,8 @@ def skills_filter(path):
                         [ui("On", stretch(), [image(color(1, 0.8, 0.2, 0.6), False)]),
                          ui("Label", stretch(), [label(name, 18, color(0.2, 0.2, 0.3))])]))
         toggles.append(ref(item, "Velmoor.App.Skills.TrainSkillsItemHierarchy"))
-    return ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
+    # Laid out small; its names want twice the size to be read at 1280 x 720.
+    return scaled(ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
               [comp("Platform.CanvasGroup"),
                comp("Velmoor.App.Skills.TrainSkillsHierarchy",
                     CanvasGroup=ref(path, "Platform.CanvasGroup"),
@@ -355,7 +516,7 @@ def skills_filter(path):
               [ui("Items", rect((700, 80), (0, 10)), [comp("Platform.ToggleGroup")], items),
                ui("Level", rect((120, 40), (-290, -50)), [label("1", 26, color(0.2, 0.2, 0.3))]),
                ui("Exp", rect((200, 40), (0, -50)), [label("0/5", 22, color(0.2, 0.2, 0.3))])],
-              active=False)
+              active=False), SKILLS_BAR_LEGIBLE)
 
 
 def parents_panel():
@@ -370,7 +531,7 @@ def parents_panel():
                    [image(color(0.95, 0.3, 0.3), False)], active=False))
     fields = {field: ref(path + "/" + name, "AdvancedButton") for name, field, _ in names}
     fields["NewLabel"] = ref(path + "/NewLabel")
-    return ui(path, stretch(), [comp(PANEL, **fields)], kids)
+    return scaled(ui(path, stretch(), [comp(PANEL, **fields)], kids))
 
 
 def daily_quests_button():
@@ -379,7 +540,7 @@ def daily_quests_button():
              for name, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
                              ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
     return button(path, rect((120, 120), (-90, 90), (1, 0)), color(0.95, 0.75, 0.3),
-                  call(ref(path, QUESTS), "ButtonClickedHandler"), text="Quests", text_size=22,
+                  call(ref(path, QUESTS), "ButtonClickedHandler"), icon="Quests",
                   extra=[comp(QUESTS, **{"_" + name.lower(): ref(path + "/" + name)
                                          for name in ("Tutorial", "Gift", "Quest", "Timer")})],
                   children=marks)
@@ -432,7 +593,7 @@ def content_selection_view():
             parents_panel(),
             skills_filter("SkillsFilter"),
             ui("HomeBtn", rect((100, 100), (-70, -60), (1, 1)),
-               [image(color(0.4, 0.75, 0.4))], [ui("Label", stretch(), [label("⌂", 48)])]),
+               [image(color(0.4, 0.75, 0.4))], [icon_child("Home")]),
             ui("CrossPromoTopBar", rect((0, 80), (0, -40), (0, 1), (1, 1)),
                [image(color(0.2, 0.2, 0.3, 0.8))]),
             cross_promo_icons(),
@@ -458,7 +619,7 @@ def tile_template(path):
                 [ui("Label", stretch(), [label("Soon", 20)])], active=False),
              ui("Loading", stretch(), [image(color(0, 0, 0, 0.35), False)], [
                  ui("NeedToLoad", rect((80, 80)), [image(color(0.2, 0.5, 0.95), False)],
-                    [ui("Label", stretch(), [label("↓", 40)])]),
+                    [icon_child("Download")]),
                  ui("Downloading", rect((120, 120)), [], [
                      ui("Progress", stretch(), [comp("Platform.Image", m_Color=color(0.3, 0.8, 0.4),
                                                      m_Type="Filled", m_FillAmount=0,
@@ -540,9 +701,9 @@ def tiled_menu_view():
                         comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")],
                        [tile_template(content + "/ItemSmall")])])]),
             button("LeftArrow", rect((90, 120), (60, -40), (0, 0.5)), color(1, 1, 1),
-                   text="<", text_size=48),
+                   icon="Previous"),
             button("RightArrow", rect((90, 120), (-60, -40), (1, 0.5)), color(1, 1, 1),
-                   text=">", text_size=48),
+                   icon="Forward"),
             ui("Cat", rect((160, 160), (100, 110), (0, 0)),
                [image(color(1, 0.75, 0.4)),
                 comp("Platform.SkeletonGraphic", skeletonDataAsset={"asset": "MainMenu/TiledCat"},
@@ -588,33 +749,43 @@ def skills_progress_view():
                             Text=ref("Panel/Counter", TEXT_UI),
                             ProgressAnimator=ref("Panel/Progress", "Platform.Animator"),
                             Background=ref("Background", "Platform.Image"),
-                            BackgroundBtn=ref("Background", "AdvancedButton"))],
+                            BackgroundBtn=ref("Panel", "AdvancedButton"))],
+        # A badge in the skills bar's place at the top, where the oranges fly, clear of the
+        # wagons and their clouds, over a background that takes no taps: the menu plays on while
+        # it counts, and a tap on the badge finishes it.
         "children": [
-            ui("Background", stretch(), [image(color(0, 0, 0, 0.6)), {"type": "AdvancedButton"}]),
-            ui("Panel", rect((520, 300)), [image(color(0.98, 0.95, 0.86), False)], [
-                ui("Orange", rect((90, 90), (-120, 40)), [image(color(1, 0.6, 0.1), False)]),
-                ui("Counter", rect((160, 90), (40, 40)), [label("00", 56, color(0.3, 0.2, 0.1))]),
-                ui("Progress", rect((420, 40), (0, -80)), [
+            ui("Background", stretch(), [image(color(0, 0, 0, 0.0), raycast=False)]),
+            ui("Panel", rect((420, 130), (0, -80), (0.5, 1)),
+               [image(color(0.98, 0.95, 0.86)), {"type": "AdvancedButton"}], [
+                ui("Orange", rect((64, 64), (-120, 20)), [image(color(1, 0.6, 0.1), False)]),
+                ui("Counter", rect((160, 64), (30, 20)), [label("00", 46, color(0.3, 0.2, 0.1))]),
+                ui("Progress", rect((360, 24), (0, -42)), [
                     image(color(0.85, 0.85, 0.9), False),
                     comp("Platform.Animator",
                          controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
 
 
-def skills_row(name, size, fill):
-    # A skill toggle or an exercise row: a button with the name on the left and the progress (or
-    # the "ready" mark) on the right; inactive, cloned by the screen under its list.
+def skills_row(name, size, fill, stacked=False):
+    # A skill chip or an exercise row, inactive, cloned by the screen under its list: a button
+    # with the name and the progress (or the "ready" mark). A chip stacks the two, so six fit the
+    # row and "ready" has the chip's width; a row puts the name left and the progress right.
     row = "Velmoor.App.Skills.SkillsViewRow"
     path = "Panel/" + name
     width, height = size
+    if stacked:
+        parts = [ui("Name", rect((width - 16, height * 0.5), (0, height * 0.2)),
+                    [label("", 30, color(0.2, 0.16, 0.4))]),
+                 ui("State", rect((width - 16, height * 0.4), (0, -height * 0.27)),
+                    [label("", 26, color(0.3, 0.3, 0.45))])]
+    else:
+        parts = [ui("Name", rect((width * 0.6, height), (-width * 0.18, 0)),
+                    [label("", 36, color(0.2, 0.16, 0.4), "Left")]),
+                 ui("State", rect((width * 0.3, height), (width * 0.33, 0)),
+                    [label("", 32, color(0.3, 0.3, 0.45), "Right")])]
     node = button(name, rect(size), fill, extra=[comp(
         row, Button=ref(path, "AdvancedButton"),
         NameText=ref(path + "/Name", "Platform.RichTextUI"),
-        StateText=ref(path + "/State", "Platform.RichTextUI"))], children=[
-        ui("Name", rect((width * 0.6, height), (-width * 0.18, 0)),
-           [label("", 36, color(0.2, 0.16, 0.4), "Left")]),
-        ui("State", rect((width * 0.3, height), (width * 0.33, 0)),
-           [label("", 32, color(0.3, 0.3, 0.45), "Right")]),
-    ])
+        StateText=ref(path + "/State", "Platform.RichTextUI"))], children=parts)
     node["active"] = False
     return node
 
@@ -625,7 +796,7 @@ def skills_views():
     # exercise-complete popup.
     views = "Resources/UI/Views/MainMenu/Skills/"
     screen = "Velmoor.App.Skills.SkillsView"
-    write(views + "SkillsView.prefab.json", {
+    write(views + "SkillsView.prefab.json", scaled({
         "name": "SkillsView", "layer": "UI", "rectTransform": stretch(),
         "components": [
             {"type": screen, "fields": {
@@ -646,7 +817,7 @@ def skills_views():
                    [label("", 40, color(0.3, 0.3, 0.45))]),
                 ui("Skills", rect((1300, 560), (0, -60)), [], [
                     ui("List", rect((1300, 110), (0, 225)),
-                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=20,
+                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=14,
                              m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
                              m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                              m_ChildForceExpandHeight=False)]),
@@ -655,15 +826,15 @@ def skills_views():
                              m_ChildAlignment="UpperCenter", m_ChildControlHeight=False,
                              m_ChildForceExpandHeight=False)]),
                 ]),
-                skills_row("SkillRow", (300, 100), color(0.55, 0.75, 0.95)),
+                skills_row("SkillRow", (196, 110), color(0.55, 0.75, 0.95), stacked=True),
                 skills_row("ExerciseRow", (1100, 90), color(0.85, 0.9, 0.75)),
-                button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
-                       on_click=call(ref("", screen), "OnClosePressed"), text="X"),
+                back_key(button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
+                                on_click=call(ref("", screen), "OnClosePressed"), icon="Close")),
             ]),
             ui("Loading", stretch(),
                [comp("Platform.CanvasGroup", m_Alpha=0.0), image(color(0, 0, 0, 0.7))],
                [ui("Label", rect((900, 100)), [label("Loading...", 48)])], active=False),
-        ]})
+        ]}, SKILLS_WINDOW_LEGIBLE))
     write(views + "SkillsExerciseCompleteView.prefab.json", {
         "name": "SkillsExerciseCompleteView", "layer": "UI", "rectTransform": stretch(),
         "components": [{"type": "Velmoor.App.Skills.SkillsExerciseCompleteView", "fields": {

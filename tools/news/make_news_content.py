@@ -226,7 +226,8 @@ def news_view():
     ], [header, scroll,
         node("CloseButton", rect((1, 1), (1, 1), position=(-60, -60), size=(80, 80)),
              [image(color(0.9, 0.3, 0.3)),
-              button(ref("", "Velmoor.Rarerar.News.NewsWindowInformer"), "OnCloseButtonClicked")])])
+              button(ref("", "Velmoor.Rarerar.News.NewsWindowInformer"), "OnCloseButtonClicked"),
+              {"type": "Quarn.Engine.UI.BackKeyButton"}])])
     return window
 
 

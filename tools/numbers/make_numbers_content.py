@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (TEXT, clip_doc, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, write_bytes, write_speech)
@@ -175,7 +176,8 @@ def descriptor(level_count):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(level_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonNumbers.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#EB5757",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Numbers"},
+                           "BackgroundColor": "#EB5757",
                            "BookmarkItems": [{"Text": "Nu"}]},
             "GeneralConfig": general,
             "NumbersGameScene": common_reference("Prefabs/NumbersScene.prefab"),
@@ -320,7 +322,7 @@ def view():
                                              m_BlocksRaycasts=False),
                                         image(color(0.1, 0.1, 0.2, 0.8), raycast=False)],
                  active=False)
-    write_common("UI/NumbersView.prefab", ui("NumbersView", stretch(), [
+    write_common("UI/NumbersView.prefab", back_key(ui("NumbersView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp(NS + "NumbersViewInformer",
              _navigationPanel=ref("LevelStrip", "Velmoor.App.NavigationPanel"),
@@ -328,10 +330,10 @@ def view():
              _backButton=ref("BackButton", "AdvancedButton"))], [
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 def dot_settings(state, background, label, shadow):
@@ -452,9 +454,7 @@ def background(number, children=()):
         sprite("Sky", (40, 14), "#CDEBFF", (0, 1.5, 1), order=-100),
         sprite("Grass", (40, 4), "#8FD18F", (0, -4.2, 1), order=-99),
         node("Hedgehog", (6.2, -3.2, 0), [], [
-            sprite("Body", (1.6, 1.1), "#8D6E63", order=-90, shape="Circle"),
-            sprite("Nose", (0.25, 0.25), "#333333", (0.75, 0.1, -0.01), order=-89,
-                   shape="Circle"),
+            sprite("Body", (1.8, 1.8), "#FFFFFF", (0, 0.3, 0), order=-90, picture="Hedgehog"),
             node("Target", (0, 0, 0), [comp("Platform.CircleCollider2D", radius=1.2,
                                             isTrigger=True)]),
         ]),
@@ -618,8 +618,9 @@ def select_number_puzzle(index, answer, choices):
                    active=False),
             text("Number", str(value), 9, (0, 0, -0.02), "#2F80ED", order=23),
         ]))
-    dots = [sprite("Dot%d" % k, (0.6, 0.6), "#EB5757", (-0.9 * (answer - 1) / 2 + 0.9 * k, 1.6, 0),
-                   order=20, shape="Circle") for k in range(answer)]
+    # What to count: apples in a row.
+    dots = [sprite("Dot%d" % k, (0.8, 0.8), "#FFFFFF", (-0.9 * (answer - 1) / 2 + 0.9 * k, 1.6, 0),
+                   order=20, picture="Apple") for k in range(answer)]
     return node(base, (0, 0, -0.5), [
         comp(NS + "NumbersSelectNumberInformer", PuzzleId=index,
              _puzzlePanel=ref(base + "/Panel"),
@@ -628,10 +629,12 @@ def select_number_puzzle(index, answer, choices):
              _correctAnswer=ref(base + "/Panel/Correct", "Platform.SpriteRenderer"))], [
         node("Panel", (0, 0, 0), [], [
             node("Dots", (0, 0, 0), [], dots),
-            sprite("Question", (1.0, 1.0), "#9B51E0", (0, 3.2, 0), order=21, shape="Circle"),
-            sprite("Cross", (1.0, 1.0), "#EB5757", (0, 3.2, -0.01), order=22, active=False),
-            sprite("Correct", (1.0, 1.0), "#27AE60", (0, 3.2, -0.01), order=22, shape="Star",
-                   active=False),
+            sprite("Question", (1.0, 1.0), "#FFFFFF", (0, 3.2, 0), order=21,
+                   picture="QuestionMark"),
+            sprite("Cross", (1.0, 1.0), "#FFFFFF", (0, 3.2, -0.01), order=22, active=False,
+                   picture="CrossMark"),
+            sprite("Correct", (1.0, 1.0), "#FFFFFF", (0, 3.2, -0.01), order=22, active=False,
+                   picture="CheckMark"),
             node("Buttons", (0, 0, 0), [], buttons),
         ], active=False),
     ])

@@ -18,7 +18,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"
 
 from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stretch, ui,  # noqa: E402
                                 write)
+from make_shell_content import back_key  # noqa: E402
 from make_shell_widgets_scene import write_tone  # noqa: E402
+from make_shell_content import face, icon_child  # noqa: E402
 
 Q = "Velmoor.Onboarding."
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -179,7 +181,7 @@ def push_page(p):
            [image(color(0.7, 0.7, 0.75)),
             comp("Platform.Button", onClick=[{"target": ref(p, Q + kind),
                                               "method": "OnCancelClicked"}])],
-           [ui("Label", stretch(), [label("x", 70)])])])
+           [icon_child("Close")])])
 
 
 def ending_page(p):
@@ -212,7 +214,7 @@ def progress_ending_page(p):
 def button(name, rect_values, caption=None, children=()):
     kids = list(children)
     if caption is not None:
-        kids.append(ui("Label", stretch(), [label(caption, 80)]))
+        kids.append(face(caption, 80))
     return ui(name, rect_values, [image(color(0.3, 0.55, 0.95)), comp("Platform.Button")], kids)
 
 
@@ -248,8 +250,8 @@ def view(name, portrait):
         image(color(0.98, 0.95, 0.88))], [
         ui("Pages", stretch(), children=page_nodes),
         continue_button,
-        button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "<"),
-        button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "x"),
+        back_key(button("BackButton", rect((180, 180), (-width / 2 - 300, -700)), "Back")),
+        back_key(button("CloseButton", rect((140, 140), (-100, -100), (1, 1), (1, 1)), "Close")),
         ui("PageCounter", rect((400, 120), (0, 800)),
            [label("", 70, color(0.4, 0.4, 0.5)),
             comp(Q + "OnBoardingPageCounter",
@@ -411,6 +413,40 @@ def creating_children(p, kind):
             answers]
 
 
+def reviews_slider(p):
+    """The parents' reviews on a paged slider: two recycled cards (author and message, both text
+    keys the page's slider content sets) sliding on by themselves, and a dot per review."""
+    root = f"{p}/Reviews"
+    content = ref(root, Q + "OnboardingReviewsSlider")
+    card = ui("Page", stretch(), [image(color(1, 1, 1, 0.85))], [
+        localized(f"{root}/Panel/Page/Message", "Onboarding_Review_Young", 44, (0, 25),
+                  (940, 90)),
+        localized(f"{root}/Panel/Page/Author", "Onboarding_Review_Author", 36, (0, -45),
+                  (940, 60))])
+    panel = ui("Panel", rect((1000, 160), (0, 20)),
+               [image(color(1, 1, 1, 0.01), raycast=True), comp("Platform.RectMask2D")], [card])
+    dot = ui("Dot", rect((22, 22)), [
+        image(color(1, 1, 1)),
+        comp("Platform.Button", targetGraphic=ref(f"{root}/Indicators/Dot", "Platform.Image"))])
+    indicators = ui("Indicators", rect((300, 24), (0, -80)), [
+        comp("Platform.HorizontalLayoutGroup", m_Spacing=12, m_ChildAlignment="MiddleCenter",
+             m_ChildControlWidth=False, m_ChildControlHeight=False,
+             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)], [dot])
+    return ui("Reviews", rect((1000, 200), (0, -440)), [
+        comp(Q + "OnboardingReviewsSlider", _uiPaginator=ref(root, "Velmoor.App.UIPaginator")),
+        comp("Velmoor.App.UIPaginator", _slideCount=0,
+             _pagePanel=ref(f"{root}/Panel", "Platform.RectTransform"),
+             _pageTemplate=ref(f"{root}/Panel/Page"), SlideShowDelay=3.0,
+             SlideAnimationDuration=0.6,
+             OnCreation=[{"target": content, "method": "OnPageCreation", "dynamic": True}],
+             OnTransitionEvent=[{"target": content, "method": "OnTransition", "dynamic": True}],
+             _paginatorsPanel=ref(f"{root}/Indicators", "Platform.RectTransform"),
+             _paginatorButtonTemplate=ref(f"{root}/Indicators/Dot", "Platform.Button"),
+             PaginatorButtonSelectedColor=color(0.3, 0.55, 0.95),
+             PaginatorButtonUnselectedColor=color(0.8, 0.82, 0.9))],
+              [panel, indicators])
+
+
 def bottom_buttons(hierarchy, context, continue_styles, yes_no):
     buttons = [text_button("ContinueButton", rect((700, 130), (0, -470)), "Onboarding_Continue",
                            [call_on(hierarchy, "OnContinuePressed")],
@@ -461,9 +497,11 @@ def personalization_view():
                 (4, "Onboarding_Review_Older"))]
     specs.append(("CreatingLearningPlanPage", "creating",
                   dict(creating_fields(CREATING_ITEMS), AnaliticsName="creating_program",
-                       ButtonStyle="Custom", _reviewItems=reviews),
+                       ButtonStyle="Custom", _reviewItems=reviews,
+                       _reviewsSlider=ref("Pages/CreatingLearningPlanPage/Reviews",
+                                          Q + "OnboardingReviewsSlider")),
                   "Onboarding_CreatingProgram",
-                  lambda p: creating_children(p, kinds["creating"])))
+                  lambda p: creating_children(p, kinds["creating"]) + [reviews_slider(p)]))
     pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
              for n, k, f, key, make in specs]
     hierarchy = ref("", Q + "PersonalizationOnBoardingViewHierarchy")
@@ -481,9 +519,9 @@ def personalization_view():
                                                                         False) + [
         text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
                     [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
-        text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
+        back_key(text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
                     [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75),
-                    extra=[shown_when("ProgressStep", context, 0, check="Greater")]),
+                    extra=[shown_when("ProgressStep", context, 0, check="Greater")])),
     ]))
 
 

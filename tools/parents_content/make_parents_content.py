@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
-from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
-                                label, rect, ref, stretch, ui, v2, write)
+from make_shell_content import (back_key, button, call, color, comp, confirm_view,  # noqa: E402
+                                image, label, rect, ref, scaled, stretch, ui, v2, write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
 GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
@@ -58,23 +58,25 @@ def gate_view(name, panel_size, columns):
                  m_textAlignment="Center", m_RaycastTarget=False)]),
         *variants,
         button("Reset", rect((90, 90), (w / 2 - 70, 90)), color(0.6, 0.6, 0.65),
-               call(root, "OnResetClicked"), text="↻", text_size=40),
+               call(root, "OnResetClicked"), icon="Replay"),
         button("UserId", rect((w / 2 - 40, 56), (-w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
                call(root, "OnUserIdClicked"), text="UserID: 0", text_size=24),
         button("Email", rect((w / 2 - 40, 56), (w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
                call(root, "OnEmailClicked"), text="Copy support e-mail", text_size=24),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x"),
+               call(root, "OnCloseButtonClicked"), icon="Close"),
     ])
+    back_key(panel, "Close")
     panel["children"][0]["components"].append(localized("Panel/Title"))
     panel["children"][1]["components"].append(localized("Panel/Description"))
-    write(f"Resources/Prefabs/UI/{name}.prefab.json", {
+    write(f"Resources/Prefabs/UI/{name}.prefab.json", scaled({
         "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
-        "components": [{"type": GATE, "fields": {
-            "_minAnswer": 5,
-            "_maxAnswer": 19,
+        "components": [{"type": "Quarn.Engine.UI.BackKeyButton"}, {"type": GATE, "fields": {
+            # Two-digit sums only ("14 + 17"), which a young child cannot work out.
+            "_minAnswer": 20,
+            "_maxAnswer": 50,
             "_questText": ref("Panel/Question", TEXT),
             "_answerTextHiden": ref("Panel/AnswerHidden", TEXT),
             "_answerTextShown": ref("Panel/AnswerShown", TEXT),
@@ -90,7 +92,7 @@ def gate_view(name, panel_size, columns):
                  "DescriptionTid": "ParentalGate_OtherApp_Description"},
             ],
         }}],
-        "children": [backdrop(root), panel]})
+        "children": [backdrop(root), panel]}))
 
 
 ACCOUNT = "Velmoor.Rarerar.Account."
@@ -125,7 +127,7 @@ def sign_pane(root, w, h, policy):
         button("SignIn", rect((300, 90), (-170, -120)), color(0.3, 0.75, 0.35), text="Sign in"),
         button("SignUp", rect((300, 90), (170, -120)), color(0.25, 0.5, 0.95), text="Sign up"),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="x"),
+               icon="Close"),
         processing(w, h),
     ]
     fields = {
@@ -182,9 +184,9 @@ def code_pane(w, h):
             ui("Counter", stretch(), [label("00:60", 28)]),
         ]),
         button("Return", rect((64, 64), (-w / 2 + 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="<"),
+               icon="Back"),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               text="x"),
+               icon="Close"),
         processing(w, h),
     ], active=False)
 
@@ -193,13 +195,13 @@ def login_view(name, size, policy=True, dont_auto_close=False):
     root = ref("", LOGIN)
     w, h = size
     window = ui("Window", rect(size), [], [
-        sign_pane(root, w, h, policy),
-        code_pane(w, h),
+        back_key(sign_pane(root, w, h, policy), "Close"),
+        back_key(code_pane(w, h), "Return"),
         ui("Loading", rect(size), [image(color(0.98, 0.95, 0.86))],
            [ui("Label", stretch(), [label("Loading your account…", 34, color(0.3, 0.3, 0.4))])],
            active=False),
     ])
-    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", {
+    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", scaled({
         "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
@@ -215,7 +217,7 @@ def login_view(name, size, policy=True, dont_auto_close=False):
             ui("Background", stretch(),
                [image(color(0, 0, 0, 0.6)),
                 comp("Platform.Button", targetGraphic=ref("Background", "Platform.Image"))]),
-            window]})
+            window]}))
 
 
 RATEUS = "Velmoor.Rarerar.RateUs."
@@ -289,6 +291,8 @@ def rate_us_feedback_view():
 # tools/text_table); the other languages show the English text until translated.
 TEXTS = [
     ("Account_UserId_Copied", "User ID copied"),
+    # The account window's id label; the window puts the id in place of {0}.
+    ("Account_UserId_Label", "UserID: {0}"),
     ("Email_Copied", "E-mail address copied"),
     ("ParentalGate_RateUs_Title", "Do you like the app?"),
     ("ParentalGate_RateUs_Description", "Ask a grown-up to rate it"),
@@ -496,8 +500,8 @@ def screen(path, background, view, children):
 
 def close_button(root):
     w, h = SCREEN
-    return button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
-                  call(root, "OnClosePressed"), text="x")
+    return back_key(button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)),
+                           color(0.55, 0.55, 0.6), call(root, "OnClosePressed"), icon="Close"))
 
 
 def localized_label(path, text_size, c=color(0.2, 0.2, 0.3)):

@@ -19,11 +19,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import node, sprite, tone, wav_bytes, write_bytes  # noqa: E402
 from make_alphabet_content import write_speech  # noqa: E402
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
-from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+from pictures import PICTURES  # noqa: E402
 
 NS = "Velmoor.App.Puzzle."
 BASE = "puzzles"
@@ -150,7 +152,8 @@ def descriptor(sets):
             "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(len(LEVELS))],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonPuzzles.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#6FCF97",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Puzzles"},
+                           "BackgroundColor": "#6FCF97",
                            "BookmarkItems": [{"Text": "Pu"}]},
             "_puzzleGeneralConfig": {
                 "_viewInformer": common_reference("UI/PuzzleView.prefab"),
@@ -354,7 +357,7 @@ def view():
         button("RetryButton", rect((260, 260)), color(0.95, 0.6, 0.2), text="\u21bb",
                text_size=150)], active=False)
     sound = lambda name: common_asset("Sounds/%s.wav" % name)
-    write_common("UI/PuzzleView.prefab", ui("PuzzleView", stretch(), [
+    write_common("UI/PuzzleView.prefab", back_key(ui("PuzzleView", stretch(), [
         comp("Velmoor.App.FadingViewHandler", LoadingCanvas=ref("Loading", "Platform.CanvasGroup")),
         comp("Platform.AudioSource", playOnAwake=False),
         comp(NS + "PuzzleViewInformer",
@@ -393,50 +396,34 @@ def view():
         switch,
         strip,
         button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-               text="<", text_size=120),
+               icon="Back"),
         overlay,
         ui("Fadeout", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False),
-    ]))
+    ]), "BackButton"))
 
 
 # ---- the level bundles --------------------------------------------------------------------------
 
-def picture_png(kind, size=192):
-    """The level's picture on a sky over grass: an apple, a sunflower or a fish."""
-    def inside(u, v, cx, cy, rx, ry):
-        return ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1.0
+# The level's picture: a thing of the shared library on a sky over grass (the fish swims in the
+# sea).
+PUZZLE_PICTURES = {"apple": "Apple", "flower": "Sunflower", "fish": "TropicalFish"}
 
-    def pixel(x, y):
-        u, v = (x + 0.5) / size, 1.0 - (y + 0.5) / size
-        ground = (120, 190, 90) if v < 0.25 else (150 + int(80 * v), 200 + int(40 * v), 250)
-        if kind == "apple":
-            if inside(u, v, 0.5, 0.47, 0.27, 0.25):
-                return (220, 50, 45, 255) if not inside(u, v, 0.42, 0.55, 0.06, 0.05) else \
-                    (250, 150, 140, 255)
-            if abs(u - 0.51) < 0.02 and 0.7 < v < 0.82:
-                return (110, 70, 30, 255)
-            if inside(u, v, 0.6, 0.8, 0.09, 0.04):
-                return (80, 170, 60, 255)
-        elif kind == "flower":
-            if abs(u - 0.5) < 0.025 and v < 0.55:
-                return (70, 150, 50, 255)
-            if inside(u, v, 0.5, 0.62, 0.1, 0.1):
-                return (120, 70, 30, 255)
-            if inside(u, v, 0.5, 0.62, 0.24, 0.24):
-                return (250, 200, 40, 255)
-            if inside(u, v, 0.62, 0.32, 0.1, 0.04):
-                return (90, 170, 60, 255)
-        else:
-            if inside(u, v, 0.46, 0.52, 0.28, 0.17):
-                return (240, 140, 40, 255) if not inside(u, v, 0.3, 0.56, 0.03, 0.03) else \
-                    (30, 30, 40, 255)
-            if abs(v - 0.52) < (u - 0.7) * 0.9 and u < 0.86:
-                return (230, 110, 30, 255)
-            if kind == "fish" and v >= 0.25:
-                ground = (90, 160, 230)
-        return ground + (255,)
-    return png(size, size, pixel)
 
+def picture_png(kind, size=256):
+    """The level's picture, drawn at the size it shows (4 units, about 256 pixels)."""
+    drawing = art.Drawing(size, size)
+    sea = kind == "fish"
+    sky = ((70, 150, 225), (120, 190, 240)) if sea else ((120, 190, 245), (200, 235, 255))
+    ground = ((240, 220, 160), (215, 190, 130)) if sea else ((130, 200, 100), (90, 160, 70))
+    drawing.vertical_shade((0, 0, size, size * 0.75), *sky)
+    drawing.vertical_shade((0, size * 0.72, size, size), *ground)
+    for x, y, r in ((0.18, 0.16, 0.07), (0.28, 0.14, 0.05), (0.78, 0.2, 0.06)):
+        if not sea:
+            drawing.ellipse(((x - r) * size, (y - r * 0.6) * size, (x + r) * size,
+                             (y + r * 0.6) * size), (255, 255, 255, 230))
+    drawing.paste(art.emoji_image(PICTURES[PUZZLE_PICTURES[kind]], size), (size * 0.16, size * 0.12,
+                                                                         size * 0.84, size * 0.8))
+    return drawing.png("jigsaw picture (%s)" % kind)
 
 def picture(number, name, kind):
     folder = "Bundles/%s/%sSkeletons/" % (content_bundle(number), level_folder(number))

@@ -21,6 +21,7 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
@@ -104,7 +105,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonBamboo.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#27AE60",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Bamboo"},
+                           "BackgroundColor": "#27AE60",
                            "BookmarkItems": [{"Text": "Ba"}]},
             "Config": Kit.reference("Configs/BambooConfig.asset"),
         }})
@@ -195,9 +197,7 @@ def container(name):
     end = v3(0.0, 0.2, -0.1)
     write_bundle_file("Prefabs/Containers/%s.prefab.json" % name, node(name, (0, 0, 0), [
         comp(informer, **fields),
-        # A body of its own (without gravity, its collider a trigger): the boat's cargo rides
-        # on kinematic bodies, and two kinematic or static bodies never meet.
-        comp("Platform.Rigidbody2D", gravityScale=0.0),
+        # A zone on the shore: the boat's cargo, on kinematic bodies, enters its trigger.
         comp("Platform.BoxCollider2D", isTrigger=True, size={"x": 2.0, "y": 1.6}),
     ], [
         sprite("Body", (2.0, 1.2), colour, order=5),
@@ -271,14 +271,23 @@ def materials():
 # ---- the screen ---------------------------------------------------------------------------------
 
 def hand(name):
+    """The drag tutorial's hand: a sprite the UI camera draws (its world is ten units high) as it
+    flies with the cargo's silhouette."""
     return node(name, (0, 0, 0), [], [
-        sprite("Palm", (60, 60), color(1.0, 0.85, 0.7), order=40, shape="Circle", layer="UI")],
-        layer="UI")
+        sprite("Palm", (1.3, 1.3), color(1.0, 0.85, 0.7), order=40, shape="Circle", layer="UI"),
+        sprite("Finger", (0.4, 0.9), color(1.0, 0.85, 0.7), (0.0, 0.75, 0), order=40,
+               layer="UI")], layer="UI")
+
+
+def go_hand(name):
+    """The hand over the go button: a picture of the button's canvas, placed on the button."""
+    return ui(name, rect((150, 150), (-40, 150)), [image(color(1.0, 0.85, 0.7), raycast=False)],
+              [ui("Finger", rect((45, 110), (0, 110)), [image(color(1.0, 0.85, 0.7), raycast=False)])])
 
 
 def view():
     group = "Platform.CanvasGroup"
-    write_bundle_file("UI/BambooView.prefab.json", ui("BambooView", stretch(), [
+    write_bundle_file("UI/BambooView.prefab.json", back_key(back_key(ui("BambooView", stretch(), [
         comp(NS + "BambooViewInformer",
              BackButton=ref("Standard/BackButton", "AdvancedButton"),
              HelpButton=ref("Standard/HelpButton", "AdvancedButton"),
@@ -304,21 +313,21 @@ def view():
         ], active=False),
         ui("Standard", stretch(), [comp(group, m_Alpha=1.0)], [
             button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                   text="<", text_size=120),
+                   icon="Back"),
             button("HelpButton", rect((180, 180), (-150, -150), (1, 1)), color(0.95, 0.8, 0.2),
-                   text="?", text_size=100),
+                   icon="Help"),
             button("GoButton", rect((260, 260), (-190, 190), (1, 0)), color(0.3, 0.75, 0.4),
-                   text=">>", text_size=100, extra=[comp("Platform.EventTrigger")]),
+                   icon="Skip", extra=[comp("Platform.EventTrigger")]),
         ]),
         ui("EndGamePanel", stretch(), [comp(group, m_Alpha=0.0),
                                        image(color(0.1, 0.2, 0.3, 0.7))], [
             button("ResetButton", rect((300, 200), (-220, 0)), color(0.3, 0.75, 0.4),
-                   text="Again", text_size=60),
+                   icon="Replay"),
             button("ExitButton", rect((300, 200), (220, 0)), color(0.92, 0.34, 0.34),
-                   text="Exit", text_size=60),
+                   icon="Close"),
         ], active=False),
-        ui("Templates", stretch(), [], [hand("HandHint"), hand("DragHandHint")], active=False),
-    ]))
+        ui("Templates", stretch(), [], [go_hand("HandHint"), hand("DragHandHint")], active=False),
+    ]), "Standard/BackButton"), "EndGamePanel/ExitButton"))
 
 
 def main():

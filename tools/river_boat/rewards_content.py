@@ -225,8 +225,7 @@ def bell(kit):
              _startSoundFadeNormilizedTime=0.5),
         animator(kit, "Bell"), collider(kit, 0.9, 1.1)], [
         kit.sprite("Hanger", (0.12, 0.5), "#8B5E3C", (0, 0.65, 0), order=20),
-        kit.sprite("Body", (0.9, 0.9), "#F2C94C", (0, 0.1, 0), order=21, shape="Circle"),
-        kit.sprite("Clapper", (0.25, 0.25), "#B7950B", (0, -0.35, 0), order=22, shape="Circle"),
+        kit.sprite("Body", (1.1, 1.1), "#FFFFFF", (0, 0.05, 0), order=21, picture="Bell"),
         sounds_node(kit, names)])
 
 
@@ -234,8 +233,12 @@ def cloud(kit):
     return kit.node("Cloud", (0, 0, 0), [
         view(kit, "CloudRewardInformer", _cloudAnimator=kit.ref("", "Platform.Animator")),
         animator(kit, "Cloud"), collider(kit, 1.6, 0.9)], [
-        kit.sprite("Puff", (1.6, 0.8), "#FFFFFF", order=15, shape="Circle"),
-        kit.sprite("Top", (0.9, 0.7), "#FFFFFF", (0.2, 0.3, 0), order=15, shape="Circle")])
+        kit.sprite("Puff", (1.7, 1.7), "#FFFFFF", (0, 0.1, 0), order=15, picture="Cloud")])
+
+
+# The fish's pictures by their colour: the orange one, the red and the gold.
+FISH_PICTURES = {"#F2994A": ("TropicalFish", "#FFFFFF"), "#EB5757": ("Fish", "#FF9A9A"),
+                 "#F2C94C": ("Fish", "#FFE08A")}
 
 
 def fish_node(kit, name, position, path_points, colour, at=""):
@@ -255,8 +258,9 @@ def fish_node(kit, name, position, path_points, colour, at=""):
             {"position": kit.v3(*p), "handle1": kit.v3(-0.4, 0.2, 0),
              "handle2": kit.v3(0.4, -0.2, 0)} for p in path_points])], [
         kit.node("Visual", (0, 0, 0), [animator(kit, "Fish"), collider(kit, 0.8, 0.5)], [
-            kit.sprite("Body", (0.8, 0.45), colour, order=18, shape="Circle"),
-            kit.sprite("Tail", (0.3, 0.35), colour, (-0.45, 0, 0), order=17),
+            # The fish look left; they swim both ways along their paths.
+            kit.sprite("Body", (0.8, 0.8), FISH_PICTURES[colour][1], order=18,
+                       picture=FISH_PICTURES[colour][0]),
             kit.node("Bubbles", (0.3, 0.2, 0), [
                 kit.comp("Platform.ParticleSystem",
                          main={"playOnAwake": True, "loop": True,
@@ -296,8 +300,7 @@ def fireworks(kit):
         collider(kit, 0.6, 1.2, 0.3)], [
         kit.sprite("Stand", (0.7, 0.15), "#5C3A21", (0, -0.2, 0), order=16),
         kit.node("Rocket", (0, 0.35, 0), [animator(kit, "Rocket")], [
-            kit.sprite("Body", (0.25, 0.7), "#EB5757", order=20),
-            kit.sprite("Nose", (0.25, 0.25), "#F2C94C", (0, 0.42, 0), order=21, shape="Circle"),
+            kit.sprite("Body", (0.8, 0.8), "#FFFFFF", (0, 0.1, 0), order=20, picture="Rocket"),
             kit.node("Sparks", (0, 0.3, 0), [
                 kit.comp("Platform.ParticleSystem",
                          main={"playOnAwake": False, "loop": False, "duration": 0.3,
@@ -315,7 +318,7 @@ def fireworks(kit):
         sounds_node(kit, names)])
 
 
-def hopper(kit, name, kind, colour, sound, shape="Circle", size=(0.8, 0.6)):
+def hopper(kit, name, kind, colour, sound, shape="Circle", size=(0.8, 0.6), picture=None):
     """A generic reward (or the frog): taps through its UI event trigger, a hop animation."""
     fields = {}
     if kind == "FrogRewardInformer":
@@ -325,9 +328,8 @@ def hopper(kit, name, kind, colour, sound, shape="Circle", size=(0.8, 0.6)):
     return kit.node(name, (0, 0, 0), [
         view(kit, kind, sound_names=[sound], **fields), animator(kit, "Hop"),
         collider(kit, size[0], size[1]), kit.comp("Platform.EventTrigger")], [
-        kit.sprite("Body", size, colour, order=18, shape=shape),
-        kit.sprite("Spot", (size[0] * 0.3, size[1] * 0.3), "#FFFFFF", (0.1, 0.12, 0), order=19,
-                   shape="Circle"),
+        kit.sprite("Body", (max(size),) * 2, "#FFFFFF", order=18, picture=picture)
+        if picture else kit.sprite("Body", size, colour, order=18, shape=shape),
         sounds_node(kit, [sound])])
 
 
@@ -342,9 +344,7 @@ def dragonfly(kit):
             {"position": kit.v3(*p), "handle1": kit.v3(0, 0.5, 0), "handle2": kit.v3(0, 0.5, 0)}
             for p in [(0, 0, 0), (1.2, 0.6, 0), (-0.9, 0.9, 0), (0.4, -0.4, 0)]])], [
         kit.node("Visual", (0, 0, 0), [animator(kit, "Flutter"), collider(kit, 0.8, 0.5)], [
-            kit.sprite("Body", (0.7, 0.15), "#27AE60", order=22),
-            kit.sprite("Wings", (0.35, 0.45), "#BDE0FE", (0.05, 0.1, 0), order=21,
-                       shape="Circle")]),
+            kit.sprite("Body", (0.8, 0.8), "#FFFFFF", order=22, picture="Bee")]),
         sounds_node(kit, names, loop=["Buzz"])])
 
 
@@ -375,9 +375,10 @@ def templates(kit):
         template("Fish"): fish(kit),
         template("FishPool"): fish_pool(kit),
         template("Fireworks"): fireworks(kit),
-        template("Frog"): hopper(kit, "Frog", "FrogRewardInformer", "#6FCF97", "Croak"),
+        template("Frog"): hopper(kit, "Frog", "FrogRewardInformer", "#6FCF97", "Croak",
+                                 picture="Frog"),
         template("Flower"): hopper(kit, "Flower", "GenericRewardInformer", "#F6AAB4", "Pop",
-                                   size=(0.7, 0.7)),
+                                   size=(0.8, 0.8), picture="Tulip"),
         template("Dragonfly"): dragonfly(kit),
         template("Flag0"): flag(kit, 0, "#EB5757"),
         template("Flag1"): flag(kit, 1, "#2D9CDB"),

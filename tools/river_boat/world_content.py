@@ -10,9 +10,12 @@ generator's Kit supplies the references and document helpers. Pictures and sound
 here by code, the same bytes on every run."""
 
 import math
+import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import characters  # noqa: E402
 
 # File names of the two templates the configuration refers to.
 WORLD = "Prefabs/BambooGame.prefab"
@@ -54,40 +57,13 @@ RATE = 8000
 
 # ---- pictures and sounds ----------------------------------------------------------------------
 
-def png(width, height, pixel):
-    """A PNG of pixel(x, y) -> (r, g, b, a), rows top first."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-# The skeletons' one atlas page: a row of filled ellipses, one per colour, each a region.
-PALETTE = [
-    ("white", (250, 250, 245)), ("black", (40, 40, 48)), ("orange", (242, 153, 74)),
-    ("brown", (139, 94, 60)), ("red", (235, 87, 87)), ("yellow", (242, 201, 76)),
-    ("pink", (246, 170, 180)), ("blue", (86, 160, 220)),
-]
-CELL = 32
-
-
-def palette_png():
-    def pixel(x, y):
-        colour = PALETTE[x // CELL][1]
-        dx = (x % CELL + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        dy = (y + 0.5 - CELL / 2) / (CELL / 2 - 1)
-        return colour + (255,) if dx * dx + dy * dy <= 1.0 else (0, 0, 0, 0)
-    return png(CELL * len(PALETTE), CELL, pixel)
-
-
-def palette_regions():
-    count = len(PALETTE)
-    return {name: [i / count, 0.0, (i + 1) / count, 1.0] for i, (name, _) in enumerate(PALETTE)}
+# The colours the skeletons' parts are drawn in; tools/art/characters.py draws each part into
+# its skeleton's own atlas page, "Skeletons/<Name>.png".
+PALETTE = {
+    "white": (250, 250, 245), "black": (40, 40, 48), "orange": (242, 153, 74),
+    "brown": (139, 94, 60), "red": (235, 87, 87), "yellow": (242, 201, 76),
+    "pink": (246, 170, 180), "blue": (86, 160, 220),
+}
 
 
 def wav(samples):
@@ -140,15 +116,17 @@ def part(name, bone, region, width, height, x=0.0, y=0.0):
             {name: {name: {"region": region, "width": width, "height": height, "x": x, "y": y}}})
 
 
-def skeleton(bones, parts, animations):
+def skeleton(name, bones, parts, animations):
+    """The skeleton document of that name and its atlas page's PNG, each part drawn."""
+    parts, atlas = characters.drawn_slots(parts, PALETTE)
     slots, attachments = [], {}
     for slot, attachment in parts:
         slots.append(slot)
         attachments.update(attachment)
-    return {"bones": [{"name": "root"}] + bones, "slots": slots,
-            "skins": [{"name": "default", "attachments": attachments}],
-            "atlas": [{"texture": "WorldPalette.png", "regions": palette_regions()}],
-            "animations": animations}
+    return ({"bones": [{"name": "root"}] + bones, "slots": slots,
+             "skins": [{"name": "default", "attachments": attachments}],
+             "atlas": [{"texture": name + ".png", "regions": atlas.regions()}],
+             "animations": animations}, atlas.png("river boat " + name.lower()))
 
 
 def rotate(bone, keys):
@@ -182,7 +160,7 @@ def cat_skeleton():
              part("eye", "head", "black", 0.08, 0.1, 0.12, 0.05)]
     stroke = merged(rotate("arm", [(0, 30), (0.4, -35), (0.8, 30)]),
                     rotate("body", [(0, 0), (0.4, -5), (0.8, 0)]))
-    return skeleton(bones, parts, [
+    return skeleton("Cat", bones, parts, [
         {"name": "Idle", "duration": 1.6, "bones": rotate("head", [(0, 0), (0.8, 4), (1.6, 0)])},
         {"name": "StrokeA", "duration": 0.8, "bones": stroke},
         {"name": "StrokeB", "duration": 0.8, "bones": stroke}])
@@ -235,7 +213,7 @@ def panda_skeleton():
              part("eyeLeft", "head", "black", 0.26, 0.3, -0.22, 0.05),
              part("eyeRight", "head", "black", 0.26, 0.3, 0.22, 0.05),
              part("nose", "head", "black", 0.16, 0.1, 0, -0.18)]
-    return skeleton(bones, parts, [
+    return skeleton("Panda", bones, parts, [
         {"name": "Idle", "duration": 2.0, "bones": rotate("head", [(0, 0), (1, 3), (2, 0)])},
         {"name": "Joy", "duration": 0.6, "bones": translate("body", [(0, 0, 0), (0.3, 0, 0.4),
                                                                       (0.6, 0, 0)])},
@@ -292,7 +270,7 @@ def bird_skeleton():
              part("wingRight", "wingRight", "blue", 0.5, 0.2, 0.25, 0)]
     flap = merged(rotate("wingLeft", [(0, -30), (0.15, 30), (0.3, -30)]),
                   rotate("wingRight", [(0, 30), (0.15, -30), (0.3, 30)]))
-    return skeleton(bones, parts, [
+    return skeleton("Bird", bones, parts, [
         {"name": "Sit", "duration": 1.0, "bones": rotate("body", [(0, 0), (0.5, 4), (1, 0)])},
         {"name": "Fly", "duration": 0.3, "bones": flap}])
 
@@ -408,8 +386,8 @@ def world(kit):
     return kit.node("BambooGame", (0, 0, 0), [], [
         kit.node("StartBank", (0, 0, 0), [], river_band(kit, -20.0, 20.0) + [
             kit.sprite("Jetty", (2.4, 0.4), "#8B5E3C", (-6.0, 1.9, 0), order=-98),
-            kit.sprite("Tree", (1.6, 2.0), "#27AE60", (-10.0, 4.0, 0), order=-97,
-                       shape="Circle")]),
+            kit.sprite("Tree", (2.4, 2.4), "#FFFFFF", (-10.0, 3.9, 0), order=-97,
+                       picture="Tree")]),
         boat(kit, "Boat"),
     ])
 
@@ -462,9 +440,8 @@ def chunk(kit):
         kit.node("Scenery", (0, 0, 0), [], river_band(kit, 0.0, CHUNK_LENGTH) + [
             kit.sprite("Hill", (9.0, 4.0), "#7BC47B", (20.0, 7.5, 0), order=-101,
                        shape="Circle"),
-            kit.sprite("TreeTrunk", (0.4, 1.6), "#8B5E3C", (20.5, 5.4, 0), order=-96),
-            kit.sprite("TreeCrown", (2.4, 2.2), "#27AE60", (20.5, 6.6, 0), order=-95,
-                       shape="Circle"),
+            kit.sprite("Tree", (3.2, 3.2), "#FFFFFF", (20.5, 6.0, 0), order=-95,
+                       picture="Tree"),
             kit.node("MillWheel", (2.0, 2.4, 0), [
                 kit.comp(kit.NS + "FabrikaWheel", speed=1.0)], [
                 kit.sprite("Wheel", (1.8, 1.8), "#8B5E3C", order=-94, shape="Circle"),
@@ -483,7 +460,7 @@ def dream_bubble(kit):
     """The thought bubble over the panda's head."""
     return kit.node("DreamBubble", (0.9, 2.4, 0), [], [
         kit.sprite("Small", (0.25, 0.25), "#FFFFFF", (-0.5, -0.5, 0), order=40, shape="Circle"),
-        kit.sprite("Cloud", (1.4, 1.0), "#FFFFFF", (0, 0, 0), order=40, shape="Circle")])
+        kit.sprite("Cloud", (1.5, 1.5), "#FFFFFF", (0, 0.05, 0), order=40, picture="Cloud")])
 
 
 def documents(kit):
@@ -491,16 +468,14 @@ def documents(kit):
         WORLD + ".json": world(kit),
         CHUNK + ".json": chunk(kit),
         DREAM + ".json": dream_bubble(kit),
-        "Skeletons/WorldPalette.png": palette_png(),
-        "Skeletons/Cat.json": cat_skeleton(),
-        "Skeletons/Panda.json": panda_skeleton(),
-        "Skeletons/Bird.json": bird_skeleton(),
         "Animations/Cat.controller": cat_controller(kit),
         "Animations/Panda.controller": panda_controller(kit),
         "Animations/Bird.controller": bird_controller(kit),
         "Materials/Splash.mat": {"shader": "Legacy Shaders/Particles/Alpha Blended",
                                  "properties": {"_TintColor": [1, 1, 1, 0.8]}},
     }
+    for name, make in (("Cat", cat_skeleton), ("Panda", panda_skeleton), ("Bird", bird_skeleton)):
+        files["Skeletons/%s.json" % name], files["Skeletons/%s.png" % name] = make()
     for name, data in SOUNDS.items():
         files[sound_file(name)] = data
     return files

@@ -157,7 +157,7 @@ def view(kit):
                 kit.comp("Platform.SkeletonGraphic",
                          skeletonDataAsset=kit.asset(FACT_SKELETON)),
                 kit.image(c(0.55, 0.75, 1.0), raycast=False)], [
-                kit.ui("Mark", kit.rect((120, 60), (0, 0)), [kit.label("?", 48)])],
+                kit.ui("Mark", kit.rect((100, 100), (0, 0)), [kit.picture_image("QuestionMark")])],
                 active=False)]),
         kit.ui("Avatar", kit.rect((150, 150), (300, -120), (0.5, 1)), [
             kit.comp("Platform.Animator", controller=kit.asset(AVATAR_CONTROLLER)),
@@ -165,15 +165,13 @@ def view(kit):
                      Animator=kit.ref("Top/Avatar", "Platform.Animator"),
                      PositiveClips=[sound(kit, "AvatarHappy")],
                      NegativeClips=[sound(kit, "AvatarSad")])], [
-            kit.ui("Face", kit.rect((150, 150), (0, 0)),
-                   [kit.image(c(0.45, 0.85, 0.55), raycast=False)],
-                   [kit.ui("Smile", kit.rect((120, 60), (0, 0)), [kit.label("^_^", 44)])])]),
+            kit.ui("Face", kit.rect((150, 150), (0, 0)), [kit.picture_image("Astronaut")])]),
     ])
-    hand = kit.ui("TutorialHand", kit.rect((110, 110), (0, 0)),
-                  [kit.image(c(1.0, 0.9, 0.75), raycast=False)],
-                  [kit.ui("Finger", kit.rect((30, 70), (0, 60)),
-                          [kit.image(c(1.0, 0.9, 0.75), raycast=False)])], active=False)
-    return kit.ui("ZorbitFlightView", kit.stretch(), [
+    # The fingertip at the hand's middle, where the tutorial puts it.
+    hand = kit.ui("TutorialHand", kit.rect((110, 110), (0, 0)), [], [
+        kit.ui("Finger", kit.rect((150, 150), (14, -62)), [kit.picture_image("PointingHand")])],
+        active=False)
+    return kit.back_key(kit.ui("ZorbitFlightView", kit.stretch(), [
         kit.comp(NS + "ZorbitFlightViewInformer",
                  Fact=kit.ref("Top/FactHolder/FactPicture", "Platform.SkeletonGraphic"),
                  SwipeComponent=kit.ref("SwipeArea", NS + "ZorbitFlightSwipeComponent"),
@@ -191,9 +189,9 @@ def view(kit):
         top,
         kit.button("CloseButton", kit.rect((130, 130), (100, -100), (0, 1)),
                    c(0.92, 0.35, 0.3), on_click=kit.call(root, "OnCloseButtonClicked"),
-                   text="x", text_size=64),
+                   icon="Close"),
         hand,
-    ])
+    ]), "CloseButton")
 
 
 def documents(kit):

@@ -10,8 +10,16 @@ above; every part is PART_WIDTH wide, so that the 0.1-wide tap collider covers i
 and the hangar's camera looks at the rocket from the front (down the z axis, from +z) so that the
 ring's far side is drawn behind its front."""
 
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+
 NS = "Velmoor.App.Zorbit."
 PARTS = "Hangar/Parts/"
+SHAPES = "Hangar/Shapes/"
 HANGAR = "Hangar/ZorbitHangar.prefab"
 HANGAR_VIEW = "UI/ZorbitHangarView.prefab"
 BADGE = "Hangar/PartBadge.prefab"
@@ -108,28 +116,104 @@ def voice_asset(kit, name):
 
 # ---- parts --------------------------------------------------------------------------------------
 
+# The parts' shapes, drawn pale and lit from the left so that the sprites' colours tint them:
+# name -> (width, height in pixels at 1920 x 1080, where a part is about 160 wide; drawing).
+PALE = (236, 236, 240)
+RIM = (150, 150, 160, 255)
+
+
+def _hull(d, w, h):
+    d.cylinder([(0, 0), (w, 0), (w, h), (0, h)], PALE)
+    for y in (0, h - h * 0.06):
+        d.rounded((0, y, w, y + h * 0.06), 0, (200, 200, 208, 255))
+
+
+def _nose(d, w, h):
+    # An ogive: each side an arc from the base's corner to the tip.
+    left = [(w / 2 * (1 - math.sin(math.radians(a))), h * (1 - math.cos(math.radians(a))))
+            for a in range(0, 91, 5)]
+    outline = list(reversed(left)) + [(w - x, y) for x, y in left]
+    d.cylinder(outline, PALE)
+    d.polygon(outline, None, outline=RIM, width=w * 0.03)
+
+
+def _window(d, w, h):
+    d.ellipse((0, 0, w, h), (190, 190, 198, 255))
+    d.ellipse((w * 0.16, h * 0.16, w * 0.84, h * 0.84), (120, 190, 235, 255))
+    d.ellipse((w * 0.28, h * 0.26, w * 0.48, h * 0.44), (255, 255, 255, 220))
+
+
+def _band(d, w, h):
+    d.cylinder([(0, 0), (w, 0), (w, h), (0, h)], PALE, light=0.5)
+    for k in range(1, 8):
+        x = w * k / 8
+        d.ellipse((x - h * 0.14, h * 0.36, x + h * 0.14, h * 0.64), (170, 170, 178, 255))
+
+
+def _nozzle(d, w, h):
+    bell = [(w * 0.28, 0), (w * 0.72, 0), (w, h), (0, h)]
+    d.cylinder(bell, (210, 210, 216), light=0.5, dark=0.55)
+    d.polygon(bell, None, outline=RIM, width=w * 0.03)
+    d.ellipse((w * 0.04, h * 0.84, w * 0.96, h), (90, 90, 100, 255))
+
+
+def _fin(mirrored):
+    def draw(d, w, h):
+        points = [(w, 0), (w, h), (0, h), (0, h * 0.55)]
+        if mirrored:
+            points = [(w - x, y) for x, y in points]
+        d.cylinder(points, PALE, light=0.4)
+        d.polygon(points, None, outline=RIM, width=w * 0.06)
+    return draw
+
+
+SHAPE_DRAWINGS = {"Hull": (128, 128, _hull), "Nose": (96, 96, _nose), "Window": (64, 64, _window),
+                  "Band": (128, 32, _band), "Nozzle": (96, 64, _nozzle),
+                  "FinLeft": (32, 80, _fin(False)), "FinRight": (32, 80, _fin(True))}
+
+
+def shape_documents():
+    made = {}
+    for name, (w, h, draw) in SHAPE_DRAWINGS.items():
+        d = art.Drawing(w, h)
+        draw(d, w, h)
+        made[SHAPES + name + ".png"] = d.png("rocket part " + name.lower())
+    return made
+
+
+def shape(kit, name, drawn, size, colour, position, order):
+    """A sprite of the drawn shape `drawn`, `size` units, tinted `colour`."""
+    return kit.node(name, position, [kit.comp(
+        "Platform.SpriteRenderer", sprite=kit.asset(SHAPES + drawn + ".png"), drawMode="Sliced",
+        size={"x": size[0], "y": size[1]}, color=colour, sortingOrder=order)])
+
+
 def part_visual(kit, kind, body, trim, alpha=1.0, order=0):
-    """The visible model of a part, standing on y = 0: sprites drawn in the colours given."""
+    """The visible model of a part, standing on y = 0: drawn shapes in the colours given."""
     h = HEIGHTS[kind]
     w = PART_WIDTH
     def tint(colour):
         return colour if alpha >= 1.0 else colour + "%02X" % int(alpha * 255)
     if kind == "CommandCenter":
-        shapes = [kit.sprite("Body", (w * 0.8, h * 0.55), tint(body), (0, h * 0.28, 0), order),
-                  kit.sprite("Nose", (w * 0.6, h * 0.6), tint(body), (0, h * 0.65, 0), order,
-                             shape="Circle"),
-                  kit.sprite("Window", (w * 0.3, w * 0.3), tint(trim), (0, h * 0.35, 0),
-                             order + 1, shape="Circle")]
+        shapes = [shape(kit, "Body", "Hull", (w * 0.8, h * 0.55), tint(body), (0, h * 0.28, 0),
+                        order),
+                  shape(kit, "Nose", "Nose", (w * 0.6, h * 0.6), tint(body), (0, h * 0.65, 0),
+                        order),
+                  shape(kit, "Window", "Window", (w * 0.3, w * 0.3), tint(trim), (0, h * 0.35, 0),
+                        order + 1)]
     elif kind == "FuelTank":
-        shapes = [kit.sprite("Body", (w * 0.8, h), tint(body), (0, h * 0.5, 0), order),
-                  kit.sprite("Band", (w * 0.8, h * 0.2), tint(trim), (0, h * 0.5, 0), order + 1)]
+        shapes = [shape(kit, "Body", "Hull", (w * 0.8, h), tint(body), (0, h * 0.5, 0), order),
+                  shape(kit, "Band", "Band", (w * 0.8, h * 0.2), tint(trim), (0, h * 0.5, 0),
+                        order + 1)]
     else:
-        shapes = [kit.sprite("Body", (w * 0.8, h * 0.6), tint(body), (0, h * 0.7, 0), order),
-                  kit.sprite("Nozzle", (w * 0.5, h * 0.4), tint(trim), (0, h * 0.2, 0), order),
-                  kit.sprite("FinLeft", (w * 0.15, h * 0.5), tint(trim), (-w * 0.45, h * 0.35, 0),
-                             order),
-                  kit.sprite("FinRight", (w * 0.15, h * 0.5), tint(trim), (w * 0.45, h * 0.35, 0),
-                             order)]
+        shapes = [shape(kit, "Body", "Hull", (w * 0.8, h * 0.6), tint(body), (0, h * 0.7, 0),
+                        order),
+                  shape(kit, "Nozzle", "Nozzle", (w * 0.5, h * 0.4), tint(trim), (0, h * 0.2, 0),
+                        order),
+                  shape(kit, "FinLeft", "FinLeft", (w * 0.15, h * 0.5), tint(trim),
+                        (-w * 0.45, h * 0.35, 0), order),
+                  shape(kit, "FinRight", "FinRight", (w * 0.15, h * 0.5), tint(trim),
+                        (w * 0.45, h * 0.35, 0), order)]
     return kit.node("Visual", (0, 0, 0), [], shapes)
 
 
@@ -162,10 +246,9 @@ def part_documents(kit):
         kit.comp(NS + "ZorbitHangarItemControlComponent",
                  LockedAnimation=kit.ref("Locked"), NewAnimation=kit.ref("New"))], [
         kit.node("Locked", (0, 0.05, 0), [], [
-            kit.sprite("Shackle", (0.08, 0.08), "#BDBDBD", (0, 0.04, 0), 5, shape="Circle"),
-            kit.sprite("Body", (0.11, 0.08), "#4F4F4F", (0, 0, 0), 6)], active=False),
-        kit.node("New", (0, 0.05, 0), [], [
-            kit.sprite("Star", (0.12, 0.12), "#F2C94C", (0, 0, 0), 6, shape="Star")],
+            kit.sprite("Back", (0.14, 0.14), "#4F4F4F", (0, 0, 0), 5, shape="Circle"),
+            kit.icon_node("Lock", 0.1, (0, 0, -0.01), order=6, node="Body")], active=False),
+        kit.node("New", (0, 0.05, 0), [], [kit.picture("Star", "Star", 0.14, order=6)],
             active=False)])
     return documents
 
@@ -226,7 +309,7 @@ def hangar_view(kit):
             kit.comp(NS + "ZorbitScrollController", Target=kit.ref(""), Action=action,
                      MaxInertiaSpeed=15.0, IntertiaSpeedModifier=1.0, InertiaFadeTime=1.0,
                      DragSensitivity=0.01)])
-    return kit.ui("ZorbitHangarView", kit.stretch(), [
+    return kit.back_key(kit.ui("ZorbitHangarView", kit.stretch(), [
         kit.comp(NS + "ZorbitHangarViewInformer",
                  GoBtn=kit.ref("GoButton"), CancelBtn=kit.ref("CancelButton"),
                  HandHelpAnimator=kit.ref("HelpHand"), GoBtnClipSound=kit.asset(clip("Go")))], [
@@ -235,16 +318,16 @@ def hangar_view(kit):
         area("RotateArea", kit.stretch(), "RocketRotation"),
         area("PartsArea", kit.rect((0, 900), (0, 0), (0, 0.5), (1, 0.5)), "PartsChange"),
         kit.button("CancelButton", kit.rect((220, 220), (180, 200), (0, 0)), c(0.92, 0.55, 0.3),
-                   on_click=kit.call(root, "OnCancelItemClicked"), text="v", text_size=90),
+                   on_click=kit.call(root, "OnCancelItemClicked"), icon="Undo"),
         kit.button("AcceptButton", kit.rect((220, 220), (-180, 200), (1, 0)), c(0.3, 0.8, 0.45),
-                   on_click=kit.call(root, "OnAcceptItemClicked"), text="ok", text_size=80),
+                   on_click=kit.call(root, "OnAcceptItemClicked"), icon="Check"),
         # Go grows from 0.01 to 4: its own size is a quarter of what it shows.
         kit.button("GoButton", kit.rect((60, 36), (0, 200), (0.5, 0)), c(0.95, 0.75, 0.2),
-                   on_click=kit.call(root, "OnGoClicked"), text="GO", text_size=22),
+                   on_click=kit.call(root, "OnGoClicked"), icon="Launch"),
         kit.button("CloseButton", kit.rect((150, 150), (120, -120), (0, 1)), c(0.92, 0.35, 0.3),
-                   on_click=kit.call(root, "OnCloseButtonClicked"), text="x", text_size=72),
+                   on_click=kit.call(root, "OnCloseButtonClicked"), icon="Close"),
         hand,
-    ])
+    ]), "CloseButton")
 
 
 # ---- launching ----------------------------------------------------------------------------------
@@ -294,7 +377,7 @@ def launching_view(kit):
                  text=kit.ref("Count", "Platform.RichTextUI"))], [
         kit.ui("Count", kit.rect((300, 300), (0, 250)), [kit.label("3", 160)]),
         kit.button("SkipButton", kit.rect((260, 130), (-180, 150), (1, 0)), c(0.2, 0.3, 0.6, 0.8),
-                   on_click=kit.call(root, "OnNextButtonClicked"), text=">>", text_size=70),
+                   on_click=kit.call(root, "OnNextButtonClicked"), icon="Skip"),
     ])
 
 
@@ -352,10 +435,12 @@ def landing(kit):
 def landing_view(kit):
     c = kit.color
     root = kit.ref("", NS + "ZorbitLandingViewInformer")
-    close = kit.button("CloseButton", kit.rect((240, 240), (0, 260), (0.5, 0)),
+    # In the lower right corner, clear of the rocket that lands in the middle.
+    close = kit.button("CloseButton", kit.rect((220, 220), (-180, 180), (1, 0)),
                        c(0.3, 0.8, 0.45), on_click=kit.call(root, "OnCloseButtonClicked"),
-                       text="ok", text_size=90)
+                       icon="Check")
     close["active"] = False
+    kit.back_key(close)
     return kit.ui("ZorbitLandingView", kit.stretch(), [
         kit.comp(NS + "ZorbitLandingViewInformer", CloseBtn=kit.ref("CloseButton"))], [close])
 
@@ -364,6 +449,7 @@ def landing_view(kit):
 
 def documents(kit):
     result = part_documents(kit)
+    result.update(shape_documents())
     result[HANGAR] = hangar(kit)
     result[HANGAR_VIEW] = hangar_view(kit)
     result[LAUNCHING] = launching(kit)

@@ -13,6 +13,8 @@ kind's template."""
 import importlib
 import os
 
+from map_content import planet_sprite  # the map's planets, met again in flight
+
 FLIGHT = "Flight/"
 SCENE = FLIGHT + "FlightScene.prefab"
 LANES_COUNT = 4
@@ -141,41 +143,47 @@ def voice_asset(kit, name):
 
 # ---- flight objects -----------------------------------------------------------------------------
 
-def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None, picked=True):
-    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) unless
-    it is not picked, and its look."""
+# What a flight object looks like: a picture of the library and its tint; the black hole stays a
+# dark disc.
+OBJECT_PICTURES = {"MeteorGrey": ("Rock", "#FFFFFF"), "MeteorBrown": ("Rock", "#E0B890"),
+                   "SmallRocks": ("Rock", "#C8C8C8"), "SatelliteParts": ("Satellite", "#FFFFFF"),
+                   "SunWind": ("SunFace", "#FFFFFF"), "SuperRocket": ("Rocket", "#FFFFFF"),
+                   "DustCloud": ("Cloud", "#B8B8B8"), "Shield": ("Shield", "#FFFFFF")}
+
+
+def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None):
+    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) and its
+    look."""
     half = size / 2.0
     trigger = [kit.comp("Platform.BoxCollider", isTrigger=True, size=kit.v3(size, size, 1.0))]
+    if looks is None and name in OBJECT_PICTURES:
+        picture, tint = OBJECT_PICTURES[name]
+        looks = [kit.sprite("Look", (size * 1.15, size * 1.15), tint, order=20, picture=picture)]
     return kit.node(name, (0, 0, 0), [
-        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind)]
-        + (trigger if picked else []) + list(extra),
+        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind)] + trigger + list(extra),
         looks if looks is not None else [
             kit.sprite("Look", (size, size), colour, order=20, shape=shape),
             kit.sprite("Glint", (half, half), "#FFFFFF", (-half / 3, half / 3, 0), order=21,
                        shape="Circle")])
 
 
-# A picked object shrinks away at once; a speed zone must stay while the rocket is inside, and a
-# black hole must stay in its line until the jump it starts looks the line up. Both act on the
-# rocket's 2D shape only.
-NOT_PICKED = {"DustCloudBoost", "BlackHoleBoost"}
-
-
+# A speed zone and a black hole act on the rocket's 2D shape (the rocket's pick-up passes them
+# by); their 3D trigger lets the collector take them away once the rocket has passed.
 def boost_object(kit, kind, name, colour, shape):
-    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name),
-                         picked=kind not in NOT_PICKED)
+    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name))
 
 
 def fact_object(kit, planet):
-    return flight_object(kit, planet.name + "Fact", "Fact", planet.colour, "Star", 0.7)
+    return flight_object(kit, planet.name + "Fact", "Fact", planet.colour, "Star", 0.7,
+                         looks=[kit.picture("Look", "GlowingStar", 0.8, order=20)])
 
 
 def flight_planet(kit, planet):
     return kit.node(planet.name + "Planet", (0, 0, 0), [], [
         # It peeks in at the top of the view, ahead of the rocket.
-        kit.sprite("Disc", (5.0, 5.0), planet.colour, (0, -1.0, 4), order=-20, shape="Circle"),
-        kit.sprite("Shade", (4.2, 4.2), kit.color(0, 0, 0, 0.25), (0.6, -1.4, 4), order=-19,
-                   shape="Circle")])
+        kit.node("Disc", (0, -1.0, 4), [kit.comp(
+            "Platform.SpriteRenderer", sprite=planet_sprite(kit, planet.name), drawMode="Sliced",
+            size={"x": 5.0, "y": 5.0}, color="#FFFFFF", sortingOrder=-20)])])
 
 
 def effect(kit, name, colour):

@@ -30,11 +30,15 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, icon_node, image,  # noqa: E402
+                                label, picture_image, rect, ref, stretch, ui, write)
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (SOUND, clip_doc, curve, node, sprite, text,  # noqa: E402
-                                   tone, trigger_state, v3, write_bytes, write_speech)
+from make_shell_content import back_key  # noqa: E402
+from make_alphabet_content import (SOUND, clip_doc, curve, node, picture_sprite,  # noqa: E402
+                                   sprite, text, tone, trigger_state, v3, write_bytes,
+                                   write_speech)
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+from pictures import picture_asset  # noqa: E402
 
 NS = "Velmoor.App.Zorbit."
 BASE = "space"
@@ -154,10 +158,13 @@ class Kit:
                                                staticmethod(image), staticmethod(label))
     rect, ref, stretch, ui = staticmethod(rect), staticmethod(ref), staticmethod(stretch), \
         staticmethod(ui)
+    back_key = staticmethod(back_key)
     clip_doc, curve, node, sprite, text = (staticmethod(clip_doc), staticmethod(curve),
                                            staticmethod(node), staticmethod(sprite),
                                            staticmethod(text))
     tone, trigger_state, v3 = staticmethod(tone), staticmethod(trigger_state), staticmethod(v3)
+    picture, picture_asset = staticmethod(picture_sprite), staticmethod(picture_asset)
+    picture_image, icon_node = staticmethod(picture_image), staticmethod(icon_node)
 
 
 def modules():
@@ -184,7 +191,8 @@ def descriptor():
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonSpace.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2F80ED",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Space"},
+                           "BackgroundColor": "#2F80ED",
                            "BookmarkItems": [{"Text": "Sp"}]},
             "_config": reference(CONFIG)}})
 

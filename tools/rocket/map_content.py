@@ -11,6 +11,12 @@ keeps size 8, so the mission planet shows at the middle of the screen's width, 1
 height) units below its centre: a sixth of the height on a portrait 9:16 screen, 0.84 units (38
 pixels of 720) on a landscape 16:9 one."""
 
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+import art  # noqa: E402
+
 NS = "Velmoor.App.Zorbit."
 FOLDER = "Map/"
 VIEW = "Prefabs/UI/ZorbitMapView.prefab"
@@ -134,6 +140,51 @@ def path_dots(kit):
     return kit.node("Path", (0, 0, 0), [], dots)
 
 
+# How the map draws a planet: its ground colour, its bands (y from the top, height, colour),
+# craters and spots (x, y, radius, colour), all in parts of its diameter; the Moon is an emoji.
+PLANET_LOOKS = {
+    "Mars": ((200, 80, 60), [], [(0.35, 0.4, 0.08, (160, 60, 45)),
+                                  (0.62, 0.62, 0.11, (170, 65, 50)),
+                                  (0.55, 0.25, 0.05, (150, 55, 40))]),
+    "Jupiter": ((225, 170, 110), [(0.18, 0.08, (190, 120, 80)), (0.34, 0.1, (240, 210, 170)),
+                                  (0.5, 0.09, (180, 110, 70)), (0.66, 0.1, (235, 200, 160)),
+                                  (0.8, 0.07, (195, 130, 90))],
+                [(0.62, 0.58, 0.08, (200, 80, 60))]),
+}
+PLANET_PIXELS = 192
+
+
+def planet_picture(name):
+    """A drawn planet, or None where the map shows an emoji."""
+    if name not in PLANET_LOOKS:
+        return None
+    ground, bands, spots = PLANET_LOOKS[name]
+    s = PLANET_PIXELS
+    drawing = art.Drawing(s, s)
+    drawing.sphere((2, 2, s - 2, s - 2), ground, light=0.2, dark=0.05)
+    for top, height, rgb in bands:
+        drawing.rounded((0, top * s, s, (top + height) * s), height * s / 2, rgb + (200,))
+    for x, y, r, rgb in spots:
+        drawing.ellipse(((x - r) * s, (y - r) * s, (x + r) * s, (y + r) * s), rgb + (230,))
+    drawing.clip_to((2, 2, s - 2, s - 2))
+    # The night side: a soft dark rim at the bottom right.
+    night = art.Drawing(s, s)
+    night.sphere((2, 2, s - 2, s - 2), (255, 255, 255), light=0.0, dark=1.0)
+    shade = night.image.convert("L").point(lambda v: 255 - v)
+    overlay = art.Image.new("RGBA", drawing.image.size, (10, 10, 30, 0))
+    overlay.putalpha(shade.point(lambda v: v * 150 // 255))
+    masked = art.Image.new("RGBA", drawing.image.size, (0, 0, 0, 0))
+    masked.paste(overlay, (0, 0), night.image.getchannel("A"))
+    drawing.image.alpha_composite(masked)
+    return drawing.png("planet " + name)
+
+
+def planet_sprite(kit, name):
+    if name in PLANET_LOOKS:
+        return kit.asset("Map/Planets/%s.png" % name)
+    return kit.picture_asset(name)
+
+
 def planet_marker(kit, planet):
     x, y = PLANET_PLACES[planet.index]
     size = PLANET_SIZES[planet.index]
@@ -141,18 +192,15 @@ def planet_marker(kit, planet):
         box(kit, size + 0.4, size + 0.4),
         kit.comp(NS + "ZorbitMapLevelComponent", LevelData=level_asset(kit, planet),
                  LockedObject=kit.ref("Planets/%s/Lock" % planet.name))], [
-        kit.sprite("Body", (size, size), planet.colour, order=6, shape="Circle"),
-        kit.sprite("Shade", (size * 0.5, size * 0.5), "#FFFFFF55",
-                   (-size * 0.18, size * 0.18, -0.01), order=7, shape="Circle"),
+        kit.node("Body", (0, 0, 0), [kit.comp(
+            "Platform.SpriteRenderer", sprite=planet_sprite(kit, planet.name), drawMode="Sliced",
+            size={"x": size, "y": size}, color="#FFFFFF", sortingOrder=6)]),
         # Below the selection ring.
         kit.text("Name", planet.name, 5, (0, -max(size / 2.0, 1.7) - 0.45, -0.02), "#FFFFFF",
                  order=12),
         kit.node("Lock", (0, 0, -0.05), [], [
             kit.sprite("Cover", (size, size), "#0B1030AA", order=8, shape="Circle"),
-            kit.sprite("Shackle", (0.55, 0.6), "#BDBDBD", (0, 0.2, 0), order=9, shape="Circle"),
-            kit.sprite("Hole", (0.3, 0.35), "#0B1030", (0, 0.2, -0.01), order=10,
-                       shape="Circle"),
-            kit.sprite("Body", (0.8, 0.6), "#BDBDBD", (0, -0.15, -0.02), order=11)]),
+            kit.picture("Padlock", "Lock", 1.1, order=9)]),
     ])
 
 
@@ -210,13 +258,10 @@ def space_object(kit, name, facts, centre, kind):
     facts_field = [kit.asset("Voices/%s%sFact%d.asset" % (FOLDER, name, k + 1))
                    for k in range(len(facts))]
     if kind == "orbit":
-        body = [kit.sprite("Panel", (0.9, 0.35), "#56CCF2", order=14),
-                kit.sprite("Core", (0.4, 0.4), "#E0E0E0", (0, 0, -0.01), order=15)]
+        body = [kit.picture("Satellite", "Satellite", 1.0, order=14)]
         return kit.node(name + "Orbit", (centre[0], centre[1], 0), [], [
             kit.node("Planet", (0, 0, 0.2), [], [
-                kit.sprite("Earth", (1.2, 1.2), "#2D9CDB", order=12, shape="Circle"),
-                kit.sprite("Land", (0.5, 0.4), "#27AE60", (0.15, 0.1, -0.01), order=13,
-                           shape="Circle")]),
+                kit.picture("Earth", "Earth", 1.3, order=12)]),
             kit.node(name, (1.6, 0, 0), [
                 box(kit, 1.2, 1.0),
                 kit.comp("Platform.LineRenderer", useWorldSpace=True, loop=True,
@@ -236,8 +281,7 @@ def space_object(kit, name, facts, centre, kind):
         kit.comp(NS + "ZorbitMapObjectComponent",
                  Animation=kit.ref("Objects/" + name, NS + "ZorbitMapObjectSizeAnimationComponent"),
                  Facts=facts_field)], [
-        kit.sprite("Tail", (1.6, 0.3), "#9BE7FF88", (0.75, 0.2, 0.05), order=13),
-        kit.sprite("Head", (0.6, 0.6), "#E3F6FF", order=14, shape="Circle")])
+        kit.picture("Head", "Comet", 1.4, order=14)])
 
 
 def map_content(kit):
@@ -279,13 +323,13 @@ def map_informer(kit):
 def map_view(kit):
     """The touch window over the whole screen (it takes every finger) with the close button."""
     view_type = NS + "ZorbitMapViewInformer"
-    return kit.ui("ZorbitMapView", kit.stretch(), [
+    return kit.back_key(kit.ui("ZorbitMapView", kit.stretch(), [
         kit.image(kit.color(0, 0, 0, 0.0)),
         kit.comp(view_type, dragThresold=20, longClickLength=1.0)], [
         kit.button("CloseButton", kit.rect((150, 150), (110, -110), (0, 1)),
                    kit.color(0.95, 0.4, 0.35),
-                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"), text="X",
-                   text_size=64)])
+                   on_click=kit.call(kit.ref("", view_type), "OnCloseButtonClicked"),
+                   icon="Close")]), "CloseButton")
 
 
 # ---- what make_rocket_content asks --------------------------------------------------------------
@@ -300,6 +344,10 @@ def documents(kit):
         CONSTELLATION_CONTROLLER: constellation_controller(kit),
         ORBIT_SHADER: {"shader": "Sprites/Default"},
     }
+    for planet in kit.PLANETS:
+        picture = planet_picture(planet.name)
+        if picture:
+            result["Map/Planets/%s.png" % planet.name] = picture
     for name, story, _points, _centre in CONSTELLATIONS:
         _clip, sound, _value = voice(kit, "%sStory%s" % ("", name), story)
         result.update(sound)

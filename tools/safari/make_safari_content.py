@@ -28,9 +28,10 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, button, color, comp, image, rect, ref,  # noqa: E402,F401
                                 stretch, ui, write)
+from make_shell_content import back_key  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
-from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
-                                   trigger_state, v3, wav_bytes, write_bytes)
+from make_alphabet_content import (clip_doc, curve, node, picture_sprite, sprite,  # noqa: E402
+                                   text, tone, trigger_state, v3, wav_bytes, write_bytes)
 sys.path.insert(0, HERE)
 
 NS = "Velmoor.App.Safari."
@@ -72,6 +73,7 @@ class Kit:
     curve = staticmethod(curve)
     node = staticmethod(node)
     sprite = staticmethod(sprite)
+    picture = staticmethod(picture_sprite)
     text = staticmethod(text)
     tone = staticmethod(tone)
     trigger_state = staticmethod(trigger_state)
@@ -98,7 +100,8 @@ def descriptor():
             "_contentBundleName": BUNDLE,
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonTrekwood.prefab",
                                 "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+            "_tiledItem": {"Icon": {"asset": "Sampler/Games/Trekwood"},
+                           "BackgroundColor": "#F2994A",
                            "BookmarkItems": [{"Text": "Tr"}]},
             "_config": Kit.reference("Configs/SafariConfig.asset"),
             "_scene": Kit.reference(SCENE),
@@ -245,8 +248,11 @@ def scene(world_content):
         ui("Overlay", stretch(), [image(color(0, 0, 0, 0), raycast=False)], active=False)])
     events = {"name": "EventSystem", "components": [
         comp("Platform.EventSystem"), comp(NS + "StandAloneInputModuleExtended")]}
-    write_bundle_file(SCENE + ".json", node("SafariScene", (0, 0, 0), components,
-                                            list(children) + [interface, events]))
+    # The scene's one collection root: the location's own GUID and every object below it, the
+    # switched-off presents included, are found by the GUID registry.
+    scene_root = node("SafariScene", (0, 0, 0), components, list(children) + [interface, events])
+    scene_root["tag"] = "root"
+    write_bundle_file(SCENE + ".json", scene_root)
 
 
 # ---- the screen, its windows and the hints ------------------------------------------------------
@@ -265,7 +271,7 @@ def candy_item():
 
 def screen(world_content):
     candy_sound = Kit.asset(world_content.sound_file("Candy"))
-    write_bundle_file("UI/Screens/GameView.prefab.json", ui("GameView", stretch(), [
+    write_bundle_file("UI/Screens/GameView.prefab.json", back_key(ui("GameView", stretch(), [
         comp(SCREEN, Bell=ref("Bell"), RestartButton=ref("RestartButton"),
              candyItemsContainer=ref("Candies", "Platform.RectTransform"),
              candyItemPrefab=Kit.asset(CANDY_ITEM), DragTipViewportX=0.5, candiesDelay=0.05,
@@ -273,19 +279,19 @@ def screen(world_content):
         comp("Platform.AudioSource", playOnAwake=False, clip=candy_sound)], [
         button("BackButton", rect((160, 160), (110, -110), (0, 1)), color(0.92, 0.34, 0.34),
                on_click=[{"target": ref("", SCREEN), "method": "OnBackButtonClicked"}],
-               text="<", text_size=90),
+               icon="Back"),
         button("Bell", rect((170, 170), (-120, -120), (1, 1)), color(0.95, 0.8, 0.2),
                on_click=[{"target": ref("", SCREEN), "method": "FireGlobalEvent",
                           "string": "BellPress"}],
-               text="Bell", text_size=40),
+               icon="Bell"),
         button("RestartButton", rect((140, 140), (-120, 120), (1, 0)), color(0.3, 0.6, 0.9),
                on_click=[{"target": ref("", SCREEN), "method": "FireGlobalEvent",
                           "string": "RestartRequest"}],
-               text="R", text_size=70),
+               icon="Replay"),
         ui("Candies", rect((900, 100), (0, -70), (0.5, 1)), [
             comp("Platform.HorizontalLayoutGroup", m_Spacing=10.0, m_ChildAlignment="MiddleCenter",
                  m_ChildControlWidth=False, m_ChildControlHeight=False)]),
-    ]))
+    ]), "BackButton"))
 
 
 def level_complete_window():
@@ -303,7 +309,7 @@ def level_complete_window():
                 ui("Reward", rect((220, 220), (120, 120))),
                 button("Close", rect((260, 120), (0, -250)), color(0.3, 0.75, 0.4),
                        on_click=[{"target": ref("", window), "method": "FireHideEvent"}],
-                       text="OK", text_size=60),
+                       icon="Check"),
                 ui("Hand", rect((90, 90), (120, -300)), [image(color(1.0, 0.85, 0.7), False)],
                    active=False)])]))
     write_bundle_file(PLACEHOLDER + ".json", ui("Placeholder", rect((160, 160)), [

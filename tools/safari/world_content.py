@@ -10,15 +10,17 @@ level_id) returns a level's CarriageTaskSet record. The other generator's Kit su
 references and document helpers. Sounds are made here by code, the same bytes on every run.
 
 What the rest of the scene relies on:
-- The top objects returned by location() carry the tag "root": the object registry collects the
-  GUIDs below them. The scene root itself must not carry it (its GUIDSystem is among the
-  components returned, so that objects parented to the location save their parent), or every
-  GUID would be collected twice.
+- The scene root (make_safari_content's) carries the tag "root", and nothing below it does: the
+  object registry collects every GUID of the root's tree once, the root's own (its GUIDSystem is
+  among the components returned, so that objects parented to the location save their parent)
+  and those of switched-off objects (the presents) included. A switched-off object tagged "root"
+  would not be found as a root at all.
 - A cargo in a container sits at local z -1 there, so that it is found first under the finger.
-  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are carried
-  by a dynamic body (weightless, frozen where it is not a carriage): a pinned cargo is
-  kinematic, and kinematic or static bodies do not meet each other. Every cargo keeps a trigger
-  ("Grab") that its slot still sees once the slot switched its solid collider off.
+  Zones that hold cargo (the cat's seat, the elephant's spot, the carriages' slots) are trigger
+  colliders: the seat's and the spot's stand on their own, a carriage's rides on the carriage's
+  body. A pinned cargo is kinematic, and its trigger meets them as any body's would. Every cargo
+  keeps a trigger ("Grab") that its slot still sees once the slot switched its solid collider
+  off.
 - The train stops at TRAIN_AT_STATION, TRAIN_AT_PORT and TRAIN_AT_ZOO (its world x and y);
   the camera follows its "CamAnchor" and stays within [-LEFT_WIDTH / 2, RIGHT_WIDTH / 2].
 Level "0_0" is the tutorial: the cat goes onto the engine, the elephant waiting at the port goes
@@ -60,8 +62,9 @@ RATE = 8000
 
 CARRIAGES = {"Elephant": ("#8E6E53", ["elephant"]), "Red": ("#EB5757", ["red"]),
              "Yellow": ("#F2C94C", ["yellow"])}
-CRATES = {"Apples": ("#EB5757", ["fruit", "red"]), "Bananas": ("#F2C94C", ["fruit", "yellow"])}
-BUBBLES = {"Fruit": ["#EB5757", "#F2C94C"], "Train": ["#8E6E53"], "Hill": ["#7BC47B"]}
+CRATES = {"Apples": ("Apple", ["fruit", "red"]), "Bananas": ("Banana", ["fruit", "yellow"])}
+# What the elephant dreams of, as pictures.
+BUBBLES = {"Fruit": ["Apple", "Banana"], "Train": ["Locomotive"], "Hill": ["Mountain"]}
 PRESENTS = 3
 
 
@@ -126,11 +129,6 @@ def guid(kit, value):
     return kit.comp(GUID, _GUID=value)
 
 
-def root(node):
-    node["tag"] = "root"
-    return node
-
-
 def body(kit, kind="Dynamic", gravity=1.0, constraints=None, mass=1.0):
     fields = {"bodyType": kind, "gravityScale": gravity, "mass": mass}
     if constraints:
@@ -152,9 +150,7 @@ def cargo_components(kit, path, guid_value, tags, size, controller=None):
     return [guid(kit, guid_value),
             body(kit, constraints="FreezeRotation"),
             box(kit, size),
-            # A rigid dragger link: the drag moves the body itself, and a spring tied to a body
-            # made kinematic while held leaves the physics with no mass to solve (NaN).
-            kit.comp(DRAG, frequency=0.0, damper=1.0, distance=0.01, angularDrag=5.0),
+            kit.comp(DRAG, frequency=10.0, damper=1.0, distance=0.01, angularDrag=5.0),
             kit.comp(CARGO, tags=list(tags), returnOnMismatch=True,
                      MarkedToDestroy=[{"target": kit.ref(path, CARGO), "method": "Destroy"}]),
             controller or kit.comp(OBJECT)]
@@ -165,20 +161,16 @@ def grab(kit, size):
 
 
 def slot(kit, name, position, size, tags, colour, guid_value, on_placed=None, win=False,
-         enabled=True, carried=True, send_back=True, saved=True, order=5):
-    """A zone holding one cargo; `carried` gives it its own weightless frozen body, `saved` an
-    object controller that saves what it holds (not in templates: a spawned copy's parts are
-    known by their spawn GUIDs only)."""
+         enabled=True, send_back=True, saved=True, order=5):
+    """A zone holding one cargo; `saved` gives it an object controller that saves what it
+    holds (not in templates: a spawned copy's parts are known by their spawn GUIDs only)."""
     fields = {"allowedTags": list(tags), "returnOnMismatch": send_back, "winCondition": win}
     if on_placed:
         fields["CorrectCargoPlaced"] = on_placed
     container = kit.comp(SLOT, **fields)
     if not enabled:
         container["enabled"] = False
-    components = [guid(kit, guid_value)]
-    if carried:
-        components.append(body(kit, gravity=0.0, constraints="FreezeAll"))
-    components += [box(kit, size, trigger=True),
+    components = [guid(kit, guid_value), box(kit, size, trigger=True),
                    kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
                             drawMode="Sliced", size={"x": size[0], "y": size[1]}, color=colour,
                             sortingOrder=order),
@@ -206,31 +198,32 @@ def carriage(kit, name):
         kit.sprite("Floor", (2.4, 0.35), colour, (0, -0.55, 0), order=3),
         kit.sprite("Coupler", (0.3, 0.12), "#333333", (CARRIAGE_HALF - 0.1, -0.55, 0), order=2),
         slot(kit, "Slot", (0, 0.4, 0), (2.2, 1.6), tags, "#FFFFFF33",
-             "carriage-" + name.lower() + "-slot", carried=False, saved=False),
+             "carriage-" + name.lower() + "-slot", saved=False),
         kit.node("WheelFront", (0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
-            kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),
+            kit.picture("Wheel", "Wheel", 0.62, order=4)]),
         kit.node("WheelBack", (-0.75, -0.85, 0), [
             kit.comp("Platform.CircleCollider2D", radius=0.3)], [
-            kit.sprite("Wheel", (0.6, 0.6), "#444444", order=4, shape="Circle")]),
+            kit.picture("Wheel", "Wheel", 0.62, order=4)]),
     ])
 
 
 def crate(kit, name):
-    colour, tags = CRATES[name]
+    fruit, tags = CRATES[name]
     size = (1.0, 0.9)
     return kit.node("Crate" + name, (0, 0.5, -0.5),
                     cargo_components(kit, "", "crate-" + name.lower(), tags, size), [
-        kit.sprite("Box", size, "#B08050", order=20),
-        kit.sprite("Fruit", (0.7, 0.6), colour, (0, 0.1, 0), order=21, shape="Circle"),
+        kit.picture("Box", "Package", 1.0, order=20),
+        kit.picture("Fruit", fruit, 0.62, (0, 0.12, 0), order=21),
         grab(kit, size)])
 
 
 def bubble(kit, name):
     """A thought bubble: a cloud with what the elephant dreams of."""
-    colours = BUBBLES[name]
-    dots = [kit.sprite("Dream%d" % i, (0.4, 0.4), c, (-0.25 + 0.5 * i, 0.05, 0), order=42,
-                       shape="Circle") for i, c in enumerate(colours)]
+    things = BUBBLES[name]
+    start = -0.27 * (len(things) - 1)
+    dots = [kit.picture("Dream%d" % i, thing, 0.55, (start + 0.55 * i, 0.05, 0), order=42)
+            for i, thing in enumerate(things)]
     return kit.node("Bubble" + name, (0, 0, 0), [], [
         kit.sprite("Small", (0.25, 0.25), "#FFFFFF", (-0.7, -0.6, 0), order=40, shape="Circle"),
         kit.sprite("Cloud", (1.6, 1.0), "#FFFFFF", (0, 0, 0), order=41, shape="Circle")] + dots)
@@ -322,7 +315,7 @@ def train(kit):
     are jointed to, where the first carriage hooks on, and the camera anchor."""
     seat_event = [{"target": kit.ref("TrainContainer/Engine/Seat", SLOT), "method": "FireGlobalEvent",
                    "string": "CharacterInTrain"}]
-    return root(kit.node("TrainContainer", (TRAIN_AT_STATION[0], TRAIN_AT_STATION[1], 0), [
+    return kit.node("TrainContainer", (TRAIN_AT_STATION[0], TRAIN_AT_STATION[1], 0), [
         guid(kit, "safari-train"),
         kit.comp("Velmoor.App.Safari.TrainController",
                  CarriageAnchor=kit.ref("TrainContainer/CarriageAnchor"),
@@ -333,13 +326,8 @@ def train(kit):
         kit.node("Engine", (0, 0, 0), [
             guid(kit, "safari-engine"),
             kit.comp("Platform.Animator", controller=kit.asset("Animations/Train.controller"))], [
-            kit.sprite("Boiler", (2.6, 1.2), "#2D9CDB", (0.2, 0.0, 0), order=10),
-            kit.sprite("Cabin", (1.2, 1.4), "#2F80ED", (-0.8, 0.9, 0), order=11),
-            kit.sprite("Chimney", (0.4, 0.8), "#333333", (1.1, 1.0, 0), order=9),
-            kit.sprite("Wheel1", (0.7, 0.7), "#444444", (0.7, -0.7, 0), order=12,
-                       shape="Circle"),
-            kit.sprite("Wheel2", (0.7, 0.7), "#444444", (-0.7, -0.7, 0), order=12,
-                       shape="Circle"),
+            # The engine looks ahead, to the right.
+            kit.picture("Body", "Locomotive", 3.0, (0.1, 0.35, 0), order=10, flip=True),
             # Forward of the first carriage's load, which must not reach it: the seat would
             # send it back.
             slot(kit, "Seat", (-0.5, 1.0, 0), (1.3, 1.3), ["cat"], "#FFFFFF33", "safari-seat",
@@ -347,15 +335,16 @@ def train(kit):
         kit.node("TrainDriver", (0, 0, 0), [body(kit, "Kinematic", gravity=0.0)]),
         kit.node("CarriageAnchor", (-2.0, -0.45, 0)),
         kit.node("CamAnchor", CAM_ANCHOR, active=False),
-    ]))
+    ])
 
 
 def station(kit):
     """The station platform and its clock (hands turned to the device's time)."""
-    return root(kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
-        kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-20),
-        kit.sprite("House", (4.0, 3.0), "#F2994A", (-6.0, -0.5, 1), order=-30),
-        kit.sprite("Roof", (4.6, 0.6), "#9B51E0", (-6.0, 1.2, 1), order=-29),
+    return kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
+        # Below the earth it stands on: a cargo waiting on it is sorted just above the earth it
+        # touches, and so shows in front of the platform.
+        kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-51),
+        kit.picture("House", "House", 3.6, (-6.0, -0.7, 1), order=-30),
         kit.node("Clock", (-6.0, 2.3, 1), [
             kit.comp("Velmoor.App.Safari.TrainStationClock",
                      hours=kit.ref("Station/Clock/Hours", "Platform.Transform"),
@@ -368,14 +357,14 @@ def station(kit):
                 kit.sprite("Hand", (0.05, 0.42), "#333333", (0, 0.21, 0), order=-26)])]),
         kit.node("FirstRideSign", (5.5, -1.6, 1), [
             kit.comp("Velmoor.App.Safari.LevelDependentObject", availableOn=["0_0"])], [
-            kit.sprite("Sign", (0.9, 0.6), "#F2C94C", order=-25)]),
-    ]))
+            kit.picture("Sign", "Flag", 0.9, order=-25)]),
+    ])
 
 
 def port(kit):
     """The quay and the ship that brings the cargo; the elephant waits on the quay for its first
     ride."""
-    return root(kit.node("ShipContainer", SHIP_AT, [
+    return kit.node("ShipContainer", SHIP_AT, [
         guid(kit, "safari-ship"),
         kit.comp("Platform.Animator", controller=kit.asset("Animations/Ship.controller")),
         kit.comp("Velmoor.App.Safari.ShipController",
@@ -384,7 +373,7 @@ def port(kit):
         kit.sprite("Mast", (0.2, 3.0), "#6B3A1E", (0.5, 1.2, 1), order=-11),
         kit.sprite("Sail", (1.8, 2.0), "#FFFFFF", (1.4, 1.4, 1), order=-12),
         kit.node("Deck", (0, 0, 0), [guid(kit, "safari-deck"), box(kit, (5.6, 0.2), (0, -0.1))]),
-    ]))
+    ])
 
 
 def elephant(kit):
@@ -402,30 +391,26 @@ def elephant(kit):
     components[3] = dict(components[3], enabled=False)
     components.append(kit.comp("Platform.Animator",
                                controller=kit.asset("Animations/Elephant.controller")))
-    return root(kit.node("Elephant", ELEPHANT_AT_PORT, components, [
-        kit.sprite("Body", (2.0, 1.4), "#9E9E9E", (0, 0, 0), order=20, shape="Circle"),
-        kit.sprite("Head", (1.0, 1.0), "#A8A8A8", (0.9, 0.4, 0), order=21, shape="Circle"),
-        kit.sprite("Trunk", (0.3, 0.9), "#A8A8A8", (1.35, -0.1, 0), order=22),
-        kit.sprite("Eye", (0.15, 0.15), "#333333", (1.05, 0.6, 0), order=23, shape="Circle"),
+    return kit.node("Elephant", ELEPHANT_AT_PORT, components, [
+        # Its trunk to the right, where its mouth is.
+        kit.picture("Body", "Elephant", 2.1, (0.1, 0.1, 0), order=20, flip=True),
         grab(kit, (2.0, 1.6)),
         kit.node("Mouth", (1.0, 0.4, 0), [guid(kit, "safari-elephant-mouth"),
                                            box(kit, (1.6, 1.6), trigger=True), mouth]),
         kit.node("BubbleRoot", (-0.6, 1.9, -0.2), active=False),
-    ]))
+    ])
 
 
 def cat(kit):
     size = (0.8, 0.8)
-    return root(kit.node("Cat", CAT_AT, cargo_components(kit, "Cat", "safari-cat", ["cat"], size), [
-        kit.sprite("Body", (0.8, 0.7), "#F2994A", (0, 0, 0), order=20, shape="Circle"),
-        kit.sprite("EarLeft", (0.2, 0.3), "#F2994A", (-0.25, 0.4, 0), order=19),
-        kit.sprite("EarRight", (0.2, 0.3), "#F2994A", (0.25, 0.4, 0), order=19),
-        grab(kit, size)]))
+    return kit.node("Cat", CAT_AT, cargo_components(kit, "Cat", "safari-cat", ["cat"], size), [
+        kit.picture("Body", "Cat", 0.95, (0, 0.05, 0), order=20, flip=True),
+        grab(kit, size)])
 
 
 def zoo(kit):
     """Level0/Zoo/Elephant_spot: the elephant's place (its slot switched on by the tutorial)."""
-    return root(kit.node("Level0", (0, 0, 0), [guid(kit, "safari-level0")], [
+    return kit.node("Level0", (0, 0, 0), [guid(kit, "safari-level0")], [
         kit.node("Zoo", (0, 0, 0), [guid(kit, "safari-zoo")], [
             kit.sprite("Fence", (10.0, 1.2), "#8B5E3C", (48.0, -2.4, 1), order=-20),
             kit.sprite("Hill", (8.0, 3.0), "#7BC47B", (46.0, -1.5, 2), order=-40,
@@ -434,8 +419,7 @@ def zoo(kit):
                  "safari-elephant-spot", win=True, enabled=False),
             kit.node("Giraffe", (51.0, -1.0, 1.5), [
                 kit.comp("Velmoor.App.Safari.LevelIndependentObject", availableFrom="0_1")], [
-                kit.sprite("Neck", (0.3, 2.0), "#F2C94C", (0, 0.6, 0), order=-35),
-                kit.sprite("Body", (1.2, 0.7), "#F2C94C", (-0.3, -0.4, 0), order=-35)])])]))
+                kit.picture("Body", "Giraffe", 2.8, (-0.2, 0.2, 0), order=-35)])])])
 
 
 def presents(kit):
@@ -443,27 +427,26 @@ def presents(kit):
     items = []
     for i in range(PRESENTS):
         at = (-9.0 + 1.2 * i, -2.3, 0.2)
-        items.append(root(kit.node("Present%d" % i, at, [
+        items.append(kit.node("Present%d" % i, at, [
             guid(kit, "safari-present-%d" % i),
             kit.comp("Velmoor.App.Safari.RewardObjectController")], [
-            kit.sprite("Box", (0.8, 0.7), "#EB5757", order=15),
-            kit.sprite("Ribbon", (0.15, 0.7), "#F2C94C", order=16)], active=False)))
+            kit.picture("Box", "Gift", 0.85, order=15)], active=False))
     return items
 
 
 def ground(kit):
-    return root(kit.node("Ground", (0, 0, 0), [], [
+    return kit.node("Ground", (0, 0, 0), [], [
         kit.node("Floor", (22.0, GROUND_Y - 1.0, 3), [box(kit, (90.0, 2.0))], [
             kit.sprite("Earth", (90.0, 2.0), "#A3D977", order=-50)]),
         kit.sprite("Sky", (90.0, 12.0), "#B3E0FF", (22.0, 3.0, 5), order=-100),
         kit.sprite("Rail", (90.0, 0.15), "#6B4F3A", (22.0, GROUND_Y + 0.05, 2), order=-5),
-        kit.sprite("Water", (16.0, 1.4), "#4FA3D9", (SHIP_AT[0], SHIP_AT[1] - 1.2, 2.5), order=-45)]))
+        kit.sprite("Water", (16.0, 1.4), "#4FA3D9", (SHIP_AT[0], SHIP_AT[1] - 1.2, 2.5), order=-45)])
 
 
 def camera(kit):
     """The game camera: it follows the train's anchor within the borders, can be dragged, and
     holds the carriages' good and wrong sounds."""
-    return root(kit.node("Camera0", (CAM_ANCHOR[0], 0.0, -10.0), [
+    return kit.node("Camera0", (CAM_ANCHOR[0], 0.0, -10.0), [
         kit.comp("Platform.Camera", orthographic=True, orthographicSize=ORTHO,
                  nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="SolidColor",
                  backgroundColor=kit.color(0.7, 0.88, 1.0), depth=0),
@@ -475,7 +458,7 @@ def camera(kit):
                  rightWidth=RIGHT_WIDTH),
         kit.comp("Velmoor.App.Safari.DragCamera", isAllowYAxisDrag=False)], [
         kit.node("GoodContainerSource", (0, 0, 0), [audio(kit, "GoodContainer")]),
-        kit.node("WrongContainerSource", (0, 0, 0), [audio(kit, "WrongContainer")])]))
+        kit.node("WrongContainerSource", (0, 0, 0), [audio(kit, "WrongContainer")])])
 
 
 def location(kit, states):

@@ -8,6 +8,7 @@ a build needs no Python."""
 
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 
@@ -70,15 +71,191 @@ def call(target, method):
     return [{"target": target, "method": method}]
 
 
+# The interface icons a button shows instead of a letter: name -> Material icon. Each is drawn
+# white (the button tints it) at two sizes, for small and large buttons.
+ICONS = {
+    "Back": "arrow_back", "Home": "home", "Replay": "replay", "Close": "close",
+    "Pause": "pause", "Play": "play_arrow", "Next": "arrow_forward",
+    "Previous": "chevron_left", "Forward": "chevron_right", "Bell": "notifications",
+    "Lock": "lock", "Gear": "settings", "Star": "star", "Check": "check", "Microphone": "mic",
+    "Speaker": "volume_up", "Skip": "fast_forward", "Help": "question_mark",
+    "Download": "download", "Look": "visibility", "Undo": "undo", "Launch": "rocket_launch",
+    "Quests": "emoji_events", "Customize": "checkroom", "Rotate": "rotate_right",
+    "Redo": "redo", "PreviousTrack": "skip_previous", "NextTrack": "skip_next",
+    "Video": "smart_display", "Up": "expand_less", "Down": "expand_more",
+    "Camera": "photo_camera",
+}
+# Icons with no Material glyph a child knows, drawn here in their own colours.
+DRAWN_ICONS = ("Eraser",)
+ICON_SIZES = (64, 128)
+# Beside the other shared pictures (Resources/Sampler), which test fixtures copy as a folder.
+ICON_FOLDER = "Sampler/Icons/"
+# The confirm windows' pictures (a sad face for a failure, a speaker for sound), from emoji.
+WINDOW_EMOJI = {"Sad": "\U0001F61E", "Speaker": "\U0001F50A"}
+WINDOW_PICTURES = {name: ICON_FOLDER + "Window" + name for name in WINDOW_EMOJI}
+# The rounded face of an icon button, white with a soft shade, tinted by the button's colour.
+BUTTON_FACE = ICON_FOLDER + "ButtonFace"
+BUTTON_FACE_PRESSED = ICON_FOLDER + "ButtonFacePressed"
+BUTTON_FACE_BORDER = 24
+
+
+def icon_sprite(name, pixels=128):
+    """The asset of an interface icon drawn at least `pixels` wide."""
+    if name not in ICONS and name not in DRAWN_ICONS:
+        raise KeyError("no interface icon %r (known: %s)" % (name, ", ".join(ICONS)))
+    size = next((s for s in ICON_SIZES if s >= pixels), ICON_SIZES[-1])
+    return {"asset": "%s%s%d" % (ICON_FOLDER, name, size)}
+
+
+def icon_image(name, pixels=128, c=None, raycast=False):
+    return comp("Platform.Image", m_Sprite=icon_sprite(name, pixels), m_PreserveAspect=True,
+                m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+def face(caption, size=90, c=None):
+    """A button's face: the icon when `caption` names one of ICONS, its text otherwise."""
+    if caption in ICONS or caption in DRAWN_ICONS:
+        return icon_child(caption, c=c)
+    return ui("Label", stretch(), [label(caption, size, c or color(1, 1, 1))])
+
+
+def icon_node(name, side, position=(0.0, 0.0, 0.0), order=0, tint="#FFFFFF", node="Icon"):
+    """An interface icon in a world (a sprite `side` units wide), for marks the child taps."""
+    x, y, z = position
+    return {"name": node, "transform": {"position": {"x": x, "y": y, "z": z}}, "components": [
+        comp("Platform.SpriteRenderer", sprite=icon_sprite(name), drawMode="Sliced",
+             size={"x": side, "y": side}, color=tint, sortingOrder=order)], "children": []}
+
+
+def icon_child(name, pixels=128, c=None, node="Icon", active=True):
+    """An interface icon filling the middle of its parent (a button, a mark)."""
+    return ui(node, rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+              [icon_image(name, pixels, c)], active=active)
+
+
+def picture_image(name, c=None, raycast=False):
+    """A UI image of a picture of the shared library (tools/art/pictures.py), aspect kept."""
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+    from pictures import picture_asset
+    return comp("Platform.Image", m_Sprite=picture_asset(name), m_PreserveAspect=True,
+                m_Color=c or color(1, 1, 1), m_RaycastTarget=raycast)
+
+
+# The root canvas lays out at 4435 x 2048 matched by height, so a 1280 x 720 window shows it at
+# 0.35 of its size: a parent's text needs 40 units to stand 14 pixels high there. The parents'
+# windows were laid out at half that; LEGIBLE is the factor that brings them up.
+LEGIBLE = 1.8
+_SCALED_RECT = ("sizeDelta", "anchoredPosition")
+_SCALED_FIELDS = ("m_fontSize", "m_Spacing", "m_CellSize", "m_Padding", "m_PreferredWidth",
+                  "m_PreferredHeight", "m_MinWidth", "m_MinHeight")
+
+
+def _times(value, k):
+    if isinstance(value, bool):
+        return value
+    if isinstance(value, int):
+        return int(round(value * k))
+    if isinstance(value, float):
+        return round(value * k, 2)
+    if isinstance(value, dict):
+        return {key: _times(v, k) for key, v in value.items()}
+    return value
+
+
+def scaled(node, k=LEGIBLE):
+    """A view document with every size, position, spacing and font size of its rectangles and
+    UI components multiplied by k (anchors and pivots stay): the same layout, k times larger."""
+    node = dict(node)
+    if "rectTransform" in node:
+        node["rectTransform"] = {key: _times(v, k) if key in _SCALED_RECT else v
+                                 for key, v in node["rectTransform"].items()}
+    if "components" in node:
+        components = []
+        for component in node["components"]:
+            if "fields" in component:
+                component = dict(component, fields={
+                    key: _times(v, k) if key in _SCALED_FIELDS else v
+                    for key, v in component["fields"].items()})
+            components.append(component)
+        node["components"] = components
+    if "children" in node:
+        node["children"] = [scaled(child, k) for child in node["children"]]
+    return node
+
+
+def _light(c):
+    return 0.299 * c["r"] + 0.587 * c["g"] + 0.114 * c["b"] > 0.75 and c.get("a", 1) > 0.5
+
+
 def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extra=(),
-           children=()):
+           children=(), icon=None):
+    """A pressable rectangle in `fill`; `icon` (a name of ICONS) draws the icon on a rounded
+    face in place of a text label, over the same hit area."""
     fields = {"onClick": on_click} if on_click else {}
-    components = [image(fill), {"type": "AdvancedButton", "fields": fields} if fields
+    face = image(fill)
+    if icon is not None:
+        face["fields"].update(m_Sprite={"asset": BUTTON_FACE}, m_Type="Sliced")
+    components = [face, {"type": "AdvancedButton", "fields": fields} if fields
                   else {"type": "AdvancedButton"}]
     kids = list(children)
-    if text is not None:
-        kids.append(ui("Label", stretch(), [label(text, text_size)]))
+    if icon is not None:
+        size = rect_values.get("sizeDelta", {})
+        side = min(size.get("x", 0), size.get("y", 0))
+        tint = color(0.2, 0.22, 0.26) if _light(fill) else color(1, 1, 1)
+        kids.append(ui("Icon", rect(anchor_min=(0.15, 0.15), anchor_max=(0.85, 0.85)),
+                       [icon_image(icon, side * 0.7 if side > 0 else 128, tint)]))
+    elif text is not None:
+        # White reads on a coloured button, dark on a pale one.
+        ink = color(0.2, 0.22, 0.26) if _light(fill) else color(1, 1, 1)
+        kids.append(ui("Label", stretch(), [label(text, text_size, ink)]))
     return ui(name, rect_values, components + list(extra), kids)
+
+
+def back_key(node, path=""):
+    """Makes the button at `path` (names from `node` down, "" for node itself) its screen's back
+    button: the platform's back key (the desktop's Escape) presses it. Returns node."""
+    target = node
+    for part in filter(None, path.split("/")):
+        target = next(child for child in target.get("children", []) if child["name"] == part)
+    target.setdefault("components", []).append({"type": "Quarn.Engine.UI.BackKeyButton"})
+    return node
+
+
+def eraser_icon(art, size):
+    """A pink eraser with a blue sleeve, tilted as if rubbing."""
+    drawing = art.Drawing(size, size)
+    u = size / 64
+    body = [(10, 40), (34, 14), (56, 34), (32, 60)]
+    sleeve = [(10, 40), (22, 27), (44, 47), (32, 60)]
+    drawing.polygon([(x * u, y * u) for x, y in body], (246, 150, 170, 255),
+                    outline=(120, 60, 80, 255), width=2.5 * u)
+    drawing.polygon([(x * u, y * u) for x, y in sleeve], (70, 130, 220, 255),
+                    outline=(30, 60, 120, 255), width=2.5 * u)
+    return drawing.png("eraser icon")
+
+
+def icons():
+    """The interface icons and the icon buttons' face, under Resources/Sampler/Icons."""
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
+    import art
+    for name, glyph in ICONS.items():
+        for size in ICON_SIZES:
+            art.write_bytes(ROOT, "Resources/%s%s%d.png" % (ICON_FOLDER, name, size),
+                            art.icon(glyph, size))
+    for size in ICON_SIZES:
+        art.write_bytes(ROOT, "Resources/%sEraser%d.png" % (ICON_FOLDER, size),
+                        eraser_icon(art, size))
+    for name, character in WINDOW_EMOJI.items():
+        art.write_bytes(ROOT, "Resources/%s.png" % WINDOW_PICTURES[name], art.emoji(character, 96))
+    # Pressed, the shade turns over: the face looks pushed in.
+    for path, top, bottom in ((BUTTON_FACE, 255, 214), (BUTTON_FACE_PRESSED, 190, 235)):
+        face = art.Drawing(64, 64)
+        face.vertical_shade((1, 1, 63, 63), (top,) * 3, (bottom,) * 3, radius=22)
+        face.rounded((1, 1, 63, 63), 22, None, outline=(0, 0, 0, 40), width=1.5)
+        art.write_bytes(ROOT, "Resources/%s.png" % path, face.png("rounded button face"))
+        border = BUTTON_FACE_BORDER
+        write("Resources/%s.sprite.json" % path, {"pixelsPerUnit": 100, "border": {
+            "x": border, "y": border, "z": border, "w": border}})
 
 
 # ---- configuration ----------------------------------------------------------------------------
@@ -119,7 +296,9 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
              "fields": {"targetGraphic": ref("Panel/Message", "Platform.RichTextUI"),
                         "onClick": call(root, "OnTextClicked")}}]),
         ui("IconPanel", rect((96, 96), (-w / 2 + 70, caption_y)), [], [
-            ui("Icon", stretch(), [image(color(1, 0.7, 0.2), False)])]),
+            ui("Icon", stretch(), [comp("Platform.Image",
+                                        m_Sprite={"asset": WINDOW_PICTURES["Sad"]},
+                                        m_PreserveAspect=True, m_RaycastTarget=False)])]),
         button("Confirm", rect((220, 84), (-150, buttons_y)), color(0.3, 0.75, 0.35),
                call(root, "OnConfirmButtonClicked"), text="OK"),
         button("Cancel", rect((220, 84), (150, buttons_y)), color(0.9, 0.35, 0.3),
@@ -129,8 +308,11 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
         button("CustomConfirm", rect((300, 84), (0, buttons_y)), color(0.55, 0.35, 0.85),
                call(root, "OnConfirmButtonClicked"), text=""),
         button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
-               call(root, "OnCloseButtonClicked"), text="x"),
+               call(root, "OnCloseButtonClicked"), icon="Close"),
     ])
+    # The back key closes the window; without a close button shown it is held here, so it does
+    # not reach the screen beneath.
+    back_key(panel, "Close")
     # The confirm button's label is localised.
     confirm = panel["children"][3]
     confirm["children"][0]["components"].append(
@@ -140,13 +322,13 @@ def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
         "name": os.path.basename(path).split(".")[0],
         "layer": "UI",
         "rectTransform": stretch(),
-        "components": [{"type": informer, "fields": {
+        "components": [{"type": "Quarn.Engine.UI.BackKeyButton"}, {"type": informer, "fields": {
             "_currentCaptionText": ref("Panel/Caption", "Platform.RichTextUI"),
             "_currentMessageText": ref("Panel/Message", "Platform.RichTextUI"),
             "_iconPanel": ref("Panel/IconPanel"),
             "_iconImage": ref("Panel/IconPanel/Icon", "Platform.Image"),
-            "_icons": [{"IconType": "Dissapointed", "Icon": None},
-                       {"IconType": "Speaker", "Icon": None}],
+            "_icons": [{"IconType": "Dissapointed", "Icon": {"asset": WINDOW_PICTURES["Sad"]}},
+                       {"IconType": "Speaker", "Icon": {"asset": WINDOW_PICTURES["Speaker"]}}],
             "_closeButton": ref("Panel/Close", "AdvancedButton"),
             "_okButton": ref("Panel/Ok", "AdvancedButton"),
             "_confirmButton": ref("Panel/Confirm", "AdvancedButton"),
@@ -213,7 +395,7 @@ def notification_view():
                    [label("", 30), comp("Quarn.Engine.Localization.LocalizedRichText",
                                         _targetText=ref("TopNotification/Message",
                                                         "Platform.RichTextUI"))]),
-                button("Close", rect((70, 70), (400, 0)), color(1, 1, 1, 0.3), text="x")]),
+                button("Close", rect((70, 70), (400, 0)), color(1, 1, 1, 0.3), icon="Close")]),
         ]})
 
 
@@ -298,7 +480,8 @@ def standard_loading_view():
         "children": [
             ui("Spinner", rect((140, 140)), [image(color(1, 0.85, 0.3), False)]),
             button("CloseButton", rect((90, 90), (-70, -70), (1, 1), (1, 1)),
-                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"), text="x"),
+                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"),
+                   icon="Close"),
         ]})
 
 
@@ -388,8 +571,8 @@ def new_version_view():
                [label("A new version is available", 110, color(0.2, 0.16, 0.4))]),
             button("Store", rect((800, 240), (0, -400)), color(1, 1, 1),
                    call(root, "OnStoreBtnClockedHandler")),
-            button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
-                   call(root, "OnCloseButtonClicked"), text="x", text_size=90)])]))
+            back_key(button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
+                            call(root, "OnCloseButtonClicked"), icon="Close"))])]))
 
 
 # ---- the language choice window -------------------------------------------------------------
@@ -400,7 +583,7 @@ def language_select_view():
     informer = "Velmoor.App.LanguageSelectViewInformer"
     item = "Velmoor.App.LanguageSelectItemInformer"
     localized = "Quarn.Engine.Localization.LocalizedRichText"
-    write("Resources/UI/Views/LanguageSelectViewNew.prefab.json", ui(
+    write("Resources/UI/Views/LanguageSelectViewNew.prefab.json", back_key(ui(
         "LanguageSelectViewNew", stretch(),
         [comp(informer, BackButton=ref("BackButton", "AdvancedButton"),
               ItemTemplate=ref("ItemTemplate"),
@@ -411,7 +594,7 @@ def language_select_view():
         [ui("Title", rect((2400, 200), (0, 700)),
             [label("", 110), comp(localized, _targetText=ref("Title", "Platform.RichTextUI"))]),
          button("BackButton", rect((180, 180), (140, -140), (0, 1), (0, 1)),
-                color(0.95, 0.75, 0.1), text="<", text_size=100),
+                color(0.95, 0.75, 0.1), icon="Back"),
          ui("Scroll", rect((4000, 700), (0, -50)),
             [image(color(1, 1, 1, 0.08), False), comp("Platform.RectMask2D"),
              comp("Platform.ScrollRect", content=ref("Scroll/Items", "Platform.RectTransform"),
@@ -433,7 +616,7 @@ def language_select_view():
                 [label("", 60, color(0.2, 0.16, 0.4)),
                  comp(localized, _targetText=ref("ItemTemplate/Name", "Platform.RichTextUI"))])],
             active=False),
-        ]))
+        ]), "BackButton"))
 
 
 # ---- the entry scene --------------------------------------------------------------------------
@@ -494,6 +677,7 @@ def entry_scene():
 
 
 if __name__ == "__main__":
+    icons()
     configuration()
     event_system()
     confirm_view("Resources/UI/Views/ConfirmViewLandscape.prefab.json", (900, 520), -170, 190,

@@ -10,12 +10,13 @@ import sys
 
 TOOLS = os.path.join(os.path.dirname(__file__), "..")
 for folder in ("shell_content", "menu", "parents_content", "onboarding", "video_contents",
-               "classroom", "dino", "edition"):
+               "classroom", "dino", "edition", "english"):
     sys.path.insert(0, os.path.join(TOOLS, folder))
 
 import make_classroom_content  # noqa: E402
 import make_dino_content  # noqa: E402
 import make_edition_content  # noqa: E402
+import make_english_content  # noqa: E402
 import make_menu_content  # noqa: E402
 import make_onboarding_content  # noqa: E402
 import make_parents_content  # noqa: E402
@@ -34,7 +35,7 @@ def declared_rows():
                       make_onboarding_content.TEXTS + make_tutorial_content.TEXTS +
                       make_video_contents.TEXTS + video_player_view.TEXTS +
                       make_classroom_content.TEXTS + make_dino_content.TEXTS +
-                      make_edition_content.TEXTS):
+                      make_edition_content.TEXTS + make_english_content.TEXTS):
         if key in rows:
             raise SystemExit(f"make_text_table: the key {key} is declared twice")
         rows[key] = key + "".join(f',"{text}"' for _ in range(LANGUAGES))

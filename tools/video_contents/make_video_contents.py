@@ -3,23 +3,25 @@
 "Configs/Contents/Cartoons" and "Configs/Contents/Songs", their skill exercises (which the
 menu's skills configuration lists, importing EXERCISES from here) and one downloaded bundle each,
 "cartoons-content" and "songs-content", with the video configuration, an asset per episode (its
-cover, title and one file per quality of the test episodes the development backend serves under
-/videos/), the section's root, selection and theater objects and the selection view: background,
-title and description, the episode carousel (cover, centred frame, new and coming-soon marks
-through bindings) with a close button, and the theater area holding the player view. Writes only
-its own files, the same bytes on every run. Run from the repository root; the output is
-committed, so a build needs no Python."""
+cover, title and one file per quality of its episode, drawn and encoded by episodes.py, which
+the development backend serves under /videos/), the section's root, selection and theater
+objects and the selection view: background, title and description, the episode carousel (cover,
+centred frame, new and coming-soon marks through bindings) with a close button, and the theater
+area holding the player view. Writes only its own files, the same bytes on every run. Run from
+the repository root; the output is committed, so a build needs no Python."""
 
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.dirname(__file__))
 from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
                                 ref, stretch, ui, write)
 from video_player_view import player_view  # noqa: E402
+from make_shell_content import back_key  # noqa: E402
+import episodes as episodes_module  # noqa: E402  (the episodes themselves)
+
+EPISODES = {episode.name: episode for episode in episodes_module.EPISODES}
 
 VIEW = "Velmoor.Video.VideoSelectionViewInformer"
 CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
@@ -34,13 +36,14 @@ COMING_SOON = 1
 CARTOON, SONG = 1, 2
 
 # (module, GameContentId, descriptor class, item type, colour,
-#  episodes as (id, title, test episode file number))
+#  episodes as (id, title, episode of episodes.py))
 CONTENTS = [
     ("Cartoons", 13, "Velmoor.App.VideoContents.CartoonsGameContent", CARTOON, "#EB5757",
-     [(1, "The red ball", 1), (2, "A windy day", 2), (3, "The lost kite", 3),
-      (4, "Snow at last", 4)]),
+     [(1, "The ball and the dog", "cartoon1"), (2, "A windy day", "cartoon2"),
+      (3, "The lost kite", "cartoon3"), (4, "Snow at last", "cartoon4")]),
     ("Songs", 15, "Velmoor.App.VideoContents.SongsGameContent", SONG, "#6FCF97",
-     [(1, "Clap along", 2), (2, "Counting song", 3), (3, "Good night song", 4)]),
+     [(1, "Clap along", "song1"), (2, "Counting song", "song2"),
+      (3, "Good night song", "song3")]),
 ]
 QUALITIES = ("Low", "SD", "HD")  # by VideoQuality value
 COVER_COLORS = [(235, 87, 87), (242, 153, 74), (47, 128, 237), (39, 174, 96), (155, 81, 224)]
@@ -79,24 +82,6 @@ def write_bytes(path, data):
         out.write(data)
 
 
-def cover_png(rgb, width=200, height=140, border=10):
-    """A card of the colour with a light frame, rows top first."""
-    light = tuple(min(255, c + 90) for c in rgb)
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            edge = x < border or y < border or x >= width - border or y >= height - border
-            rows += bytes(light if edge else rgb) + b"\xff"
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-
-
 def descriptor(module, number, content_class, colour):
     write("Resources/Configs/Contents/%s.asset.json" % module, {
         "type": content_class,
@@ -107,7 +92,7 @@ def descriptor(module, number, content_class, colour):
                                "_bundleName": bundle(module)},
                    "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/Wagon%s.prefab"
                                                 % module, "_bundleName": "main-menu"},
-                   "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
+                   "_tiledItem": {"Icon": {"asset": "Sampler/Games/" + module},
                                   "BackgroundColor": colour,
                                   "BookmarkItems": [{"Text": module[:2]}]}}})
 
@@ -125,16 +110,17 @@ def exercises():
 def episodes(module, item_type, listed):
     root = "Bundles/%s/%s/" % (bundle(module), module)
     refs = []
-    for order, (number, _, test_episode) in enumerate(listed, start=1):
+    for order, (number, _, episode) in enumerate(listed, start=1):
         cover = "Covers/Cover%d.png" % number
-        write_bytes(root + cover, cover_png(COVER_COLORS[(number - 1) % len(COVER_COLORS)]))
+        write_bytes(root + cover, episodes_module.cover(
+            EPISODES[episode], COVER_COLORS[(number - 1) % len(COVER_COLORS)]))
         name = "Videos/Episode%d.asset" % number
         write(root + name + ".json", {
             "type": "Velmoor.App.VideoData",
             "fields": {"Id": number, "Order": order,
                        "TitleKey": "%s_Episode%d" % (module, number),
                        "Cover": asset(module, cover), "Type": item_type,
-                       "Qualities": ["episode%d_%s.mp4" % (test_episode, q) for q in QUALITIES]}})
+                       "Qualities": ["%s_%s.mp4" % (episode, q) for q in QUALITIES]}})
         refs.append(asset(module, name))
     return refs
 
@@ -204,8 +190,9 @@ def selection_view(module):
                      [label("", 90, color(0.25, 0.25, 0.35)),
                       comp(LOCALIZED, _targetText=ref("Selection/Description", TEXT))])
     close = button("CloseButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
-                   on_click=call(ref("", VIEW), "OnClosePressed"), text="X", text_size=120)
-    selection = ui("Selection", stretch(), [], [title, description, carousel, close])
+                   on_click=call(ref("", VIEW), "OnClosePressed"), icon="Close")
+    selection = back_key(ui("Selection", stretch(), [], [title, description, carousel, close]),
+                         "CloseButton")
     # The theater area starts shown: the view's first ShowSelectionScreen swaps it for the
     # carousel and centres the best episode.
     theater = ui("Theater", stretch(), [], [player_view("PlayerView", path="Theater/PlayerView")])
@@ -246,6 +233,7 @@ def video_config(module, videos):
 
 
 def main():
+    episodes_module.make_all()
     exercises()
     for module, number, content_class, item_type, colour, listed in CONTENTS:
         write("Bundles/%s/.bundle.json" % bundle(module), {})

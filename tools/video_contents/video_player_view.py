@@ -22,7 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 
-from make_shell_content import color, comp, image, label, rect, ref, stretch, ui  # noqa: E402
+from make_shell_content import (back_key, color, comp, face, image, label, rect, ref,  # noqa: E402
+                                stretch, ui)
 
 VIEW = "Velmoor.Video.VideoPlayerView"
 SUBTITLE_PLAYER = "Velmoor.Video.SubtitlePlayer"
@@ -42,7 +43,7 @@ def _button(name, rect_values, caption, target, method, fill=BUTTON, size=90, ac
     return ui(name, rect_values,
               [image(fill), comp("Platform.Button", onClick=[{"target": target,
                                                                "method": method}])],
-              [ui("Label", stretch(), [label(caption, size)])] if caption else [], active=active)
+              [face(caption, size)] if caption else [], active=active)
 
 
 def _toggle(name, rect_values, caption, target, method, group_path=None):
@@ -76,15 +77,15 @@ def player_view(name="VideoUIView", path="", rect_values=None):
                       [image(color(1, 1, 1))])])
     pause_group = ui("PauseGroup", stretch(), [comp("Platform.CanvasGroup", m_Alpha=0.0),
                                                image(color(0, 0, 0, 0.45))], [
-        _button("PlayButton", rect((360, 360)), ">", view, "PlayClicked", size=200),
+        _button("PlayButton", rect((360, 360)), "Play", view, "PlayClicked", size=200),
         timeline,
         ui("CurrentTime", rect((300, 100), (-1480, 360), (0.5, 0)), [label("00:00", 70)]),
         ui("Duration", rect((300, 100), (1480, 360), (0.5, 0)), [label("00:00", 70)]),
         ui("Episode", rect((300, 120), (-700, -160), (0.5, 1)), [label("", 90)]),
         ui("Title", rect((1800, 120), (300, -160), (0.5, 1)),
            [label("", 90), comp(LOCALIZED, _targetText=ref(at("PauseGroup/Title"), TEXT))]),
-        _button("Prev", rect((260, 260), (-900, 0)), "<<", view, "PrevVideoClicked"),
-        _button("Next", rect((260, 260), (900, 0)), ">>", view, "NextVideoClicked"),
+        _button("Prev", rect((260, 260), (-900, 0)), "PreviousTrack", view, "PrevVideoClicked"),
+        _button("Next", rect((260, 260), (900, 0)), "NextTrack", view, "NextVideoClicked"),
         ui("Quality", rect((900, 150), (-520, 110), (1, 0)),
            [comp("Platform.ToggleGroup", allowSwitchOff=True)], [
             _toggle("HD", rect((260, 150), (300, 0)), "HD", view, "QualityHighValueChanged",
@@ -97,7 +98,7 @@ def player_view(name="VideoUIView", path="", rect_values=None):
     loading_text = ui("Label", stretch(), [label("Loading", 110),
                                            comp(LOCALIZED, _key="Loading",
                                                 _targetText=ref(at("Loading/Label"), TEXT))])
-    return ui(name, rect_values or stretch(), [
+    return back_key(ui(name, rect_values or stretch(), [
         comp(VIEW,
              _videoPlayer=ref(at("Screen"), "Platform.VideoPlayer"),
              _pauseBtn=ref(at("PauseButton"), "Platform.Button"),
@@ -139,7 +140,7 @@ def player_view(name="VideoUIView", path="", rect_values=None):
         # The view switches only the image on and off, so the overlay has no children: a label
         # under it would show while online too.
         ui("Blocked", stretch(), [dict(image(color(0, 0, 0, 0.6)), enabled=False)]),
-        _button("BackButton", rect((220, 220), (160, -160), (0, 1), (0, 1)), "<", view,
+        _button("BackButton", rect((220, 220), (160, -160), (0, 1), (0, 1)), "Back", view,
                 "BackClicked", active=False),
         ui("UpperTitle", rect((2600, 200), (0, -130), (0.5, 1)), [image(PANEL)],
            [ui("Text", stretch(), [label("", 90)])], active=False),
@@ -148,4 +149,4 @@ def player_view(name="VideoUIView", path="", rect_values=None):
                                   comp("Velmoor.App.FadingViewHandler",
                                        LoadingCanvas=ref(at("Loading"), "Platform.CanvasGroup")),
                                   image(color(0, 0, 0, 0.7))], [loading_text]),
-    ])
+    ]), "BackButton")

@@ -1,5 +1,7 @@
 // The frame cost off-screen of the sampler scene with 2,000 sprites moving over it, for each
-// renderer: OpenGL ES on Mesa's software rasteriser, and SDL's software renderer.
+// renderer: OpenGL ES on Mesa's software rasteriser, and SDL's software renderer; and on OpenGL ES
+// a frame of 300 sprites whose own materials scroll their textures, a third of them drawn by a
+// content shader's own program.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -61,5 +65,56 @@ void BM_SamplerWithMovingSprites(benchmark::State& state) {
   state.counters["items"] = world.backend->LastFrameItems();
 }
 BENCHMARK(BM_SamplerWithMovingSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+constexpr int kSurfaces = 300;
+
+struct ScrollingSurfaces : SamplerWorld {
+  ScrollingSurfaces() : SamplerWorld(Platform::Sdl::RendererKind::Gl) {
+    Platform::Shader::Define({"Bench/Tinted",
+                              {{"_MainTex", Platform::ShaderPropertyType::Texture, {}},
+                               {"_Tint", Platform::ShaderPropertyType::Color, {1, 1, 1, 1}}},
+                              Platform::RenderQueue::Transparent,
+                              Platform::ShaderBlend::Alpha},
+                             {}, R"(
+uniform vec4 _Tint;
+void main() { Emit(texture(_MainTex, v_uv) * v_color * _Tint); }
+)");
+    const Platform::Ref<Platform::Sprite> picture =
+        Platform::Resources::Load<Platform::Sprite>("Sampler/Star");
+    const Platform::Ref<Platform::Shader> tinted = Platform::Shader::Find("Bench/Tinted");
+    for (int i = 0; i < kSurfaces; ++i) {
+      Platform::Ref<Platform::GameObject> object = Platform::GameObject::Create("Surface");
+      Platform::Ref<Platform::SpriteRenderer> sprite =
+          object->AddComponent<Platform::SpriteRenderer>();
+      sprite->SetSprite(picture);
+      if (i % 3 == 0) sprite->SetSharedMaterial(Platform::Material::Create(tinted));
+      object->Transform()->SetPosition(
+          {static_cast<float>(i % 20) * 0.8f - 8.0f, static_cast<float>(i / 20) * 0.6f - 4.5f, 0});
+      materials.push_back(sprite->Material());
+    }
+    for (int i = 0; i < 5; ++i) Frame();
+  }
+
+  void Frame() {
+    ++frame;
+    for (std::size_t i = 0; i < materials.size(); ++i)
+      materials[i]->SetMainTextureOffset({frame * 0.01f, static_cast<float>(i) * 0.001f});
+    engine.Tick(1.0f / 60.0f);
+  }
+
+  std::vector<Platform::Ref<Platform::Material>> materials;
+  int frame = 0;
+};
+
+void BM_ScrollingMaterialsAndOwnPrograms(benchmark::State& state) {
+  ScrollingSurfaces world;
+  if (world.backend->ActiveRenderer() != Platform::Sdl::RendererKind::Gl) {
+    state.SkipWithError("OpenGL ES cannot start here");
+    return;
+  }
+  for (auto _ : state) world.Frame();
+  state.counters["items"] = world.backend->LastFrameItems();
+}
+BENCHMARK(BM_ScrollingMaterialsAndOwnPrograms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -156,11 +156,23 @@ void ClassroomActivityBase::OnShow(const std::shared_ptr<ClassroomLevelViewContr
 void ClassroomActivityBase::SetPreviousActivitiesResults(
     const std::vector<ClassroomActivityResult>&) {}
 
+void ClassroomActivityBase::OfferPassButton() {
+  _passOffered = true;
+  if (_viewController) _viewController->OfferPassButton(true);
+}
+
+void ClassroomActivityBase::WithdrawPassButton() {
+  if (!_passOffered) return;
+  _passOffered = false;
+  if (_viewController) _viewController->OfferPassButton(false);
+}
+
 void ClassroomActivityBase::Hide(Base::Action<> onComplete) {
   if (_activated) {
     Deactivate();
     _activated = false;
   }
+  WithdrawPassButton();
   if (_viewController) _viewController->HideBubble();
   UI()->FadeInAll(std::move(onComplete), true);
 }
@@ -215,6 +227,7 @@ void ClassroomActivityBase::ApplyDescriptors() {
 }
 
 void ClassroomActivityBase::CloseAndDestroy() {
+  WithdrawPassButton();
   if (_tutorialCoroutine) StopRoutine(_tutorialCoroutine);
   StopPlayingAllPhrases();
   if (_delayedTween) _delayedTween.Kill();

@@ -181,6 +181,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   void PlayGoodbyeFailurePhrase(Base::Action<> onEnd);
 
   // ---- hands, tutorials, waits ---------------------------------------------------------------
+  // Broken content: the child may pass the activity (the level screen's pass button, until
+  // the activity is hidden), since it cannot be answered; the error is the caller's to log.
+  void OfferPassButton();
   void ShowHelpHand(const Platform::Vector3& pos, std::optional<float> scale = std::nullopt);
   void StopHelpHand();
   Platform::Routine TutorialHelpHandCoroutine(Base::Func<bool> predicate,
@@ -346,12 +349,14 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   void ShowFaqHand(bool show);
   void StopRoutine(Platform::Coroutine& routine);
   float Now() const;
+  void WithdrawPassButton();
 
   ClassroomActivityData _data;
   ClassroomActivityResult _result;
   std::shared_ptr<ClassroomLevelViewController> _viewController;
   Platform::Ref<ClassroomActivityDescriptor> _config;
   bool _activated = false;
+  bool _passOffered = false;
 
   bool _welcomePlayedInSession = false;
   bool _explanationPhraseCompleted = false;

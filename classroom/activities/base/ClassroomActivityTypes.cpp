@@ -39,7 +39,7 @@ namespace Velmoor::App::Classroom::detail {
 
 namespace {
 
-nlohmann::json ActivityDetailToJson(const Base::Any& value) {
+nlohmann::ordered_json ActivityDetailToJson(const Base::Any& value) {
   if (!value.HasValue()) return nullptr;
   return Base::Json::ToJson(value);
 }

@@ -61,7 +61,7 @@ bool IfResultEqualClassroomLevelDescriptorCondition::Check(
         *this, Quarn::LogUtil::ClassName(typeid(activityBase)) + std::string(kNoIntResult));
     return false;
   }
-  return withResult->Result() == _value;
+  return withResult->IntResult() == _value;
 }
 
 bool ParameterCompareClassroomLevelDescriptorCondition::Check(

@@ -34,12 +34,12 @@ class LevelDescriptor : public Platform::ScriptableObject {
   LevelDescriptor() = default;
 };
 
-// An activity whose answer is one whole number. An activity that implements it hides the
-// base's Result() record accessor: reach the record as ClassroomActivityBase::Result() there.
+// An activity whose answer is one whole number. The number has a name of its own, so that the
+// activity's Result() stays its result record.
 class IHaveIntResultClassroomActivity {
  public:
   virtual ~IHaveIntResultClassroomActivity() = default;
-  virtual std::int32_t Result() const = 0;
+  virtual std::int32_t IntResult() const = 0;
 };
 
 class LevelDescriptorEvent : public Platform::ScriptableObject {

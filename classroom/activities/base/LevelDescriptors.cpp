@@ -60,7 +60,7 @@ void EndingPhraseInsertParameterLevelDescriptor::Apply(ClassroomActivityBase& ac
 
 void EndingPhraseInsertResultLevelDescriptor::Apply(ClassroomActivityBase& activity) const {
   if (const auto* withResult = dynamic_cast<const IHaveIntResultClassroomActivity*>(&activity)) {
-    SetFormatted(activity.CompletedPhrase, _completedPhrase, withResult->Result(), *this);
+    SetFormatted(activity.CompletedPhrase, _completedPhrase, withResult->IntResult(), *this);
   } else {
     Quarn::LogUtil::LogError(*this, Quarn::LogUtil::ClassName(typeid(activity)) +
                                         " is not IHaveIntResultClassroomActivity activity!");

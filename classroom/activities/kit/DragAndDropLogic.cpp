@@ -68,6 +68,7 @@ void DragAndDropLogic::InitializationInternal(Draggables draggableObjects,
   const std::size_t count = _draggableObjects.size();
   _choiceTweens.assign(count, nullptr);
   _routines.assign(count, {});
+  _landings.assign(count, std::nullopt);
   _draggableObjectsPositions.assign(count, Vector2{});
   _dragColliders.assign(count, {});
 
@@ -96,6 +97,7 @@ void DragAndDropLogic::InitializationInternal(Draggables draggableObjects,
 
 bool DragAndDropLogic::CancelFlight(std::size_t index) {
   if (index < _choiceTweens.size()) TweenUtil::KillAndClear(_choiceTweens[index], false);
+  if (index < _landings.size()) _landings[index].reset();
   if (index >= _routines.size()) return false;
   const bool running = _routines[index].IsRunning();
   if (running) StopCoroutine(_routines[index]);
@@ -200,46 +202,80 @@ void DragAndDropLogic::OnRelease(int index) {
   CancelFlight(i);
   const Ref<DragAndDropLogic> self(this);
   if (target >= 0) {
-    _routines[i] =
-        StartCoroutine(EndDragRoutine(index, targetPosition, _move, false, [self, index, target] {
-          if (!self) return;
-          self->CallDropPointCalled(index, target);
-          self->DropPointCalled.Raise(*self, index, target);
-        }));
+    _landings[i] = Landing{targetPosition, _move, false, [self, index, target] {
+                             if (!self) return;
+                             self->CallDropPointCalled(index, target);
+                             self->DropPointCalled.Raise(*self, index, target);
+                           }};
   } else {
-    _routines[i] = StartCoroutine(EndDragRoutine(index, _draggableObjectsPositions[i], true,
-                                                 _zeroLocalDraggableObjectPosition, [self, index] {
-                                                   if (!self) return;
-                                                   self->CallEndDragCalled(index);
-                                                   self->EndDragCalled.Raise(*self, index);
-                                                 }));
+    _landings[i] = Landing{_draggableObjectsPositions[i], true, _zeroLocalDraggableObjectPosition,
+                           [self, index] {
+                             if (!self) return;
+                             self->CallEndDragCalled(index);
+                             self->EndDragCalled.Raise(*self, index);
+                           }};
   }
+  _routines[i] = StartCoroutine(EndDragRoutine(index));
 }
 
-Routine DragAndDropLogic::EndDragRoutine(int index, Vector2 target, bool moving, bool zeroLocal,
-                                         Base::Action<> completion) {
+Routine DragAndDropLogic::EndDragRoutine(int index) {
   const auto i = static_cast<std::size_t>(index);
   const Ref<BaseDraggableObject> draggable = _draggableObjects[i];
   const Ref<Platform::Collider2D> collider = _dragColliders[i];
+  const Landing landing = *_landings[i];
   if (!draggable->Dragging()) draggable->BringToDragLayer();
   if (collider) collider->SetEnabled(false);
-  if (moving) {
+  if (landing.moving) {
     const Platform::Tween flight =
-        zeroLocal
+        landing.zeroLocal
             ? Platform::Tweens::LocalMove(draggable->Transform(), Vector3::Zero(), FlightDuration)
-            : Platform::Tweens::Move(draggable->Transform(), {target.x, target.y, 0.0f},
-                                     FlightDuration);
+            : Platform::Tweens::Move(draggable->Transform(),
+                                     {landing.target.x, landing.target.y, 0.0f}, FlightDuration);
     _choiceTweens[i] = flight.SetEase(Platform::Ease::InOutCubic);
     co_await Platform::WaitSeconds{FlightWait};
   }
   co_await Platform::EndOfFrame{};
   if (!draggable) co_return;
-  if (collider) collider->SetEnabled(true);
-  draggable->RestoreLayers();
-  draggable->RestoreSortingLayers();
   // Landed: a callback that grabs or resets sees nothing in flight.
   if (i < _routines.size()) _routines[i] = {};
-  completion();
+  FinishLanding(i);
+}
+
+void DragAndDropLogic::FinishLanding(std::size_t index) {
+  if (index >= _landings.size() || !_landings[index]) return;
+  const Landing landing = std::move(*_landings[index]);
+  _landings[index].reset();
+  const Ref<BaseDraggableObject>& draggable = _draggableObjects[index];
+  if (_dragColliders[index]) _dragColliders[index]->SetEnabled(true);
+  if (draggable) {
+    draggable->RestoreLayers();
+    draggable->RestoreSortingLayers();
+  }
+  if (landing.completion) landing.completion();
+}
+
+void DragAndDropLogic::LandAll() {
+  for (std::size_t i = 0; i < _landings.size(); ++i) {
+    if (!_landings[i]) continue;
+    const Landing landing = *_landings[i];
+    const Ref<BaseDraggableObject> draggable = _draggableObjects[i];
+    // Keep the landing: cancelling forgets it.
+    TweenUtil::KillAndClear(_choiceTweens[i], false);
+    if (_routines[i].IsRunning()) StopCoroutine(_routines[i]);
+    _routines[i] = {};
+    if (!draggable) {
+      _landings[i].reset();
+      continue;
+    }
+    if (landing.moving) {
+      if (landing.zeroLocal) {
+        draggable->Transform()->SetLocalPosition(Vector3::Zero());
+      } else {
+        draggable->Transform()->SetPosition({landing.target.x, landing.target.y, 0.0f});
+      }
+    }
+    FinishLanding(i);
+  }
 }
 
 }  // namespace Velmoor::App::Classroom

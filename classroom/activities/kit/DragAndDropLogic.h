@@ -10,7 +10,9 @@
 // end-of-drag routine on this component: lift to the drag layers, collider off, a 0.42 s in-out
 // cubic flight and a 0.43 s wait when the object moves, the end of the frame, collider on, layers
 // back, then the callback and right after it the matching event. Grabbing the object again, a new
-// initialisation or ResetState cancels a flight: its callback never comes. Main thread only.
+// initialisation or ResetState cancels a flight: its callback never comes. LandAll ends every
+// flight at once as if it had landed (the answer is judged: a drop let go just before counts).
+// Main thread only.
 
 #include <optional>
 #include <vector>
@@ -62,6 +64,9 @@ class DragAndDropLogic : public Platform::MonoBehaviour {
   void ResetState(std::optional<std::vector<Platform::Vector2>> dropPoints = std::nullopt);
   // The new home of draggable `index` (z dropped).
   void SetDraggableObjectPosition(int index, const Platform::Vector3& position);
+  // Every object in flight is put where it was flying to, grabbable again, and its callback and
+  // event come now, in draggable order.
+  void LandAll();
 
   // The stored callbacks, without the events: an activity replays an outcome without a drag.
   void CallBeginDragCalled(int index);
@@ -93,14 +98,23 @@ class DragAndDropLogic : public Platform::MonoBehaviour {
   void OnBeginDrag(int index);
   void OnRelease(int index);
   bool Skipped(int index, int j) const;
-  Platform::Routine EndDragRoutine(int index, Platform::Vector2 target, bool moving, bool zeroLocal,
-                                   Base::Action<> completion);
+  // Where a release sends its object, and what it reports once there.
+  struct Landing {
+    Platform::Vector2 target;
+    bool moving = true;
+    bool zeroLocal = false;
+    Base::Action<> completion;
+  };
+  Platform::Routine EndDragRoutine(int index);
+  // Collider on, layers back, the landing forgotten; then its completion.
+  void FinishLanding(std::size_t index);
 
   Draggables _draggableObjects;
   std::vector<Platform::Ref<Platform::Collider2D>> _dragColliders;
   std::vector<Platform::Vector2> _draggableObjectsPositions;
   std::vector<Platform::Tween> _choiceTweens;
   std::vector<Platform::Coroutine> _routines;
+  std::vector<std::optional<Landing>> _landings;
   std::optional<std::vector<Platform::Vector2>> _dropPoints;
   std::optional<std::vector<Platform::Ref<Platform::Collider2D>>> _dropColliders;
   bool _move = true;

@@ -28,7 +28,9 @@ Platform::Ref<Platform::GameObject> HorizontalLayoutGroup2D::AddChild(
   }
   const int n = _childrenCount;
   _step = n == 0 ? _defaultStep : std::min(_defaultStep, _maxDelta / static_cast<float>(n));
-  if (_step < _minStep) _childScale = Platform::Vector3::One() * (_step / _minStep);
+  // A row refilled after its children were removed starts again at full size.
+  _childScale = _step < _minStep ? Platform::Vector3::One() * (_step / _minStep)
+                                 : Platform::Vector3::One();
   _childrenCount = n + 1;
   PlaceAll();
   auto copy = Platform::Object::Instantiate(prefab, Transform(), false);

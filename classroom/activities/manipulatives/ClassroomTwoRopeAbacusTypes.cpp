@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/text/RichTextLabel.h"
 
 namespace Velmoor::App::Classroom::detail {
@@ -32,6 +33,8 @@ void RegisterClassroomTwoRopeAbacusTypes(Base::Reflection::ModuleBuilder& module
       .Field("_roundNumberActiveColor", &Lesson::_roundNumberActiveColor)
       .Field("_bubblePoint", &Lesson::_bubblePoint)
       .Field("_cardTemplate", &Lesson::_cardTemplate)
+      .Field("_cardStage", &Lesson::_cardStage)
+      .Field("_cardCamera", &Lesson::_cardCamera)
       .Field("_handStart", &Lesson::_handStart)
       .Field("_handTarget", &Lesson::_handTarget)
       .Field("_monkeyFunClip", &Lesson::_monkeyFunClip)

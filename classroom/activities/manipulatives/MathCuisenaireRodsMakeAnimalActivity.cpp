@@ -135,6 +135,11 @@ void MathCuisenaireRodsMakeAnimalActivity::BuildGrid() {
       }
     }
   }
+  if (_maxPuzzleCount == 0) {
+    LogUtil::LogError(*this, Base::Format("The shape picture {0} has no cell to fill: the grid is "
+                                          "empty.",
+                                          _animalPuzzle->Name()));
+  }
 }
 
 // ---- reset -------------------------------------------------------------------------------------
@@ -271,7 +276,15 @@ void MathCuisenaireRodsMakeAnimalActivity::InventoryEndDrag(std::int32_t /*index
 // ---- the answer --------------------------------------------------------------------------------
 
 bool MathCuisenaireRodsMakeAnimalActivity::IsCompleted() {
-  return _currentPuzzleCount == _maxPuzzleCount;
+  // An empty grid is broken content, not a finished puzzle.
+  return _maxPuzzleCount > 0 && _currentPuzzleCount == _maxPuzzleCount;
+}
+
+void MathCuisenaireRodsMakeAnimalActivity::OnShow(
+    const std::shared_ptr<ClassroomLevelViewController>& viewController,
+    const Platform::Ref<ClassroomActivityDescriptor>& config, const ClassroomActivityData& data) {
+  MathNumberGatesActivity::OnShow(viewController, config, data);
+  if (_maxPuzzleCount == 0) OfferPassButton();
 }
 
 Routine MathCuisenaireRodsMakeAnimalActivity::AfterCompletedCoroutine(

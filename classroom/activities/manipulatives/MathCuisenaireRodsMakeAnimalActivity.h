@@ -22,9 +22,10 @@
 // plate's highlight, unlocks the screen and repeats Mis2_1 on inactivity (5 s, then every 15 s)
 // until the puzzle is complete, then the rewind, after which the tutorial starts again.
 //
-// Bad input: a missing or unreadable picture is logged and leaves an empty grid (nothing to
-// fill, so the answer is right and the level goes on); a missing plate or rod template, grid or
-// collider is logged and that part is left out.
+// Bad input: a missing or unreadable picture, or one without a cell to fill, is logged and
+// leaves an empty grid that is never complete: the lesson offers the pass button instead, so the
+// child is not stuck and broken content is never passed by itself. A missing plate or rod
+// template, grid or collider is logged and that part is left out.
 
 #include <cstdint>
 #include <deque>
@@ -138,6 +139,9 @@ class MathCuisenaireRodsMakeAnimalActivity : public MathNumberGatesActivity {
 
  protected:
   void Awake() override;
+  void OnShow(const std::shared_ptr<ClassroomLevelViewController>& viewController,
+              const Platform::Ref<ClassroomActivityDescriptor>& config,
+              const ClassroomActivityData& data) override;
   Platform::Routine OnFirstFail() override;
   Platform::Routine OnSecondFail() override;
   Platform::Routine DuringRewindRoutine() override;

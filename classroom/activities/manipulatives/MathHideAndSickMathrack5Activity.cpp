@@ -1,5 +1,6 @@
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -300,9 +301,19 @@ Routine MathHideAndSickMathrack5Activity::OnSecondFail() {
 
   const Ref<AbacusRow> upper = _abacusRowUpper;
   const Ref<AbacusRow> lower = _abacusRowLower;
-  for (std::int32_t i = 5; i < ApplesPerRope; ++i) upper->SetDragActive(i, false);
+  // The number all on the upper rope, then one of it moved down: the counts come from the
+  // lesson's number (five in the lesson's own data), so another number is never waited for in
+  // vain or shown wrong.
+  const std::int32_t number = std::clamp(_correctAnswer, 1, ApplesPerRope);
+  if (number != _correctAnswer) {
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The number {0} cannot be shown on a rope of {1}; the hint shows {2}.",
+                            _correctAnswer, ApplesPerRope, number));
+  }
+  for (std::int32_t i = number; i < ApplesPerRope; ++i) upper->SetDragActive(i, false);
   for (std::int32_t i = 0; i < ApplesPerRope; ++i) lower->SetDragActive(i, false);
-  for (std::size_t i = 0; i < 5 && i < upper->Items().size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(number) && i < upper->Items().size();
+       ++i) {
     Highlight(upper->Items()[i]);
     co_await Platform::WaitSeconds{HighlightStep};
   }
@@ -310,8 +321,8 @@ Routine MathHideAndSickMathrack5Activity::OnSecondFail() {
   ShowNumberUpper();
   ShowNumberLower();
   std::int32_t upperCount = upper->GetLeftCount();
-  Routine five = WaitForCount(upper, upperCount, _roundNumberTextUpper, true, 5);
-  co_await std::move(five);
+  Routine all = WaitForCount(upper, upperCount, _roundNumberTextUpper, true, number);
+  co_await std::move(all);
 
   Routine fourth = PlayPhrase(4);
   co_await std::move(fourth);
@@ -321,10 +332,12 @@ Routine MathHideAndSickMathrack5Activity::OnSecondFail() {
   Routine sixth = PlayPhrase(6);
   co_await std::move(sixth);
 
-  upper->SetDragActive(4, true);
-  if (upper->Items().size() > 4) Highlight(upper->Items()[4]);
-  Routine four = WaitForCount(upper, upperCount, _roundNumberTextUpper, false, 4);
-  co_await std::move(four);
+  const std::int32_t last = number - 1;
+  upper->SetDragActive(last, true);
+  if (upper->Items().size() > static_cast<std::size_t>(last))
+    Highlight(upper->Items()[static_cast<std::size_t>(last)]);
+  Routine oneBack = WaitForCount(upper, upperCount, _roundNumberTextUpper, false, last);
+  co_await std::move(oneBack);
   Routine seventh = PlayPhrase(7);
   co_await std::move(seventh);
 
@@ -336,9 +349,9 @@ Routine MathHideAndSickMathrack5Activity::OnSecondFail() {
   Routine eighth = PlayPhrase(8);
   co_await std::move(eighth);
 
-  std::optional<std::string> last;
-  if (_secondFailExplanationPhrases.size() > 9) last = _secondFailExplanationPhrases[9];
-  Routine rewind = TryWithoutMeAndRewind(DuringRewindRoutine(), last);
+  std::optional<std::string> closing;
+  if (_secondFailExplanationPhrases.size() > 9) closing = _secondFailExplanationPhrases[9];
+  Routine rewind = TryWithoutMeAndRewind(DuringRewindRoutine(), closing);
   co_await std::move(rewind);
 }
 

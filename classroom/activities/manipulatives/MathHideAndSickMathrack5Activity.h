@@ -6,10 +6,9 @@
 // or are sad ("Right" false, "Action").
 //
 // Mistakes: the first speaks _firstFailExplanationPhrase1. The second (locked) is a scripted
-// demonstration: the monkeys count off, five is made on the upper rope, then four on the upper
-// and one on the lower, the child making each step with the screen unlocked while the lit
-// apples are counted aloud; then the ropes rewind. The script waits for exactly 5, 4 and 1
-// apples whatever the lesson's number.
+// demonstration: the monkeys count off, the number (five in the lesson's data) is made on the
+// upper rope, then one less on the upper and one on the lower, the child making each step with
+// the screen unlocked while the lit apples are counted aloud; then the ropes rewind.
 //
 // Tutorial: a moving hand across the signs while both ropes are empty on the left, the
 // accept-button hand after.

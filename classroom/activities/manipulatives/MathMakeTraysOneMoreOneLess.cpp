@@ -329,6 +329,16 @@ void MathMakeTraysOneMoreOneLess::UpdateResult(Base::Action<> onComplete) {
 
 Routine MathMakeTraysOneMoreOneLess::AfterAnswer(bool right, Base::Action<> onComplete) {
   co_await Platform::WaitSeconds{ReactionDelay};
+  // The monkeys react to the trays as laid again, not to apples still on their way.
+  const Ref<MathMakeTraysOneMoreOneLess> self(this);
+  const auto laying = [self] {
+    if (!self) return false;
+    for (const std::int32_t index : {0, 2})
+      if (const Ref<Dice> tray = self->Tray(index); tray && tray->IsMoving()) return true;
+    return false;
+  };
+  Platform::WaitUntil laid{[laying] { return !laying(); }};
+  co_await laid;
   SetMonkeysTrigger(right ? "Fun" : "Sad");
   PlayClip(right ? _monkeyFunClip : _monkeySadClip);
   co_await Platform::WaitSeconds{ReactionWait};
@@ -409,8 +419,12 @@ Routine MathMakeTraysOneMoreOneLess::OnSecondFail() {
   co_await Platform::WaitSeconds{HintPause};
   Routine whatLess = PlayLocalizedSoundRoutine(_whatNumberIsOneLessAudioName);
   co_await std::move(whatLess);
-  Routine less = SpeakNumber(_number - 2, _number - 1);
-  co_await std::move(less);
+  // One less than 1 is nothing: the strip has no tile for it and there is no number to say;
+  // the phrase below names it.
+  if (_number > 1) {
+    Routine less = SpeakNumber(_number - 2, _number - 1);
+    co_await std::move(less);
+  }
   Routine lessThan = PlayLocalizedSoundRoutine(
       Base::Format(_someNumberIsOneLessThanAudioNameTemplate, _number - 1), {}, false, true);
   co_await std::move(lessThan);

@@ -21,6 +21,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -41,6 +43,8 @@ constexpr const char* kTwoRopesBubbleItem = "o";
 constexpr float kTwoRopesBubbleFontSize = 112.0f;
 constexpr std::int32_t kTwoRopesBubbleSpaceSize = 5;
 constexpr float kTwoRopesPatternBubbleScale = 0.66f;
+// Pixels a side of the card's picture in the bubble.
+constexpr int kTwoRopesCardPictureSize = 256;
 
 Ref<Platform::Collider2D> TwoRopesApple(const Ref<AbacusRow>& row, std::int32_t index) {
   if (!row || index < 0) return {};
@@ -291,17 +295,40 @@ void MathMoveApplesTwoRopes::ShowBubble() {
                             "centre.",
                             centres.size()));
   }
-  const Ref<Card> card = Platform::Object::Instantiate(_cardTemplate, textTransform);
+  PlaceCard(textTransform, place);
+}
+
+void MathMoveApplesTwoRopes::PlaceCard(const Ref<Platform::Transform>& textTransform,
+                                       const Vector3& place) {
+  const bool filmed = _cardStage && _cardCamera;
+  const Ref<Card> card =
+      Platform::Object::Instantiate(_cardTemplate, filmed ? _cardStage : textTransform);
   if (!card) return;
   card->GameObject()->SetActive(true);
   card->SetInfo(_pattenType, _correctAnswer);
-  card->Transform()->SetPosition(place);
   _dices.push_back(card);
+  if (!filmed) {
+    card->Transform()->SetPosition(place);
+    return;
+  }
+  card->Transform()->SetLocalPosition(Vector3{});
+  if (!_cardTexture) {
+    _cardTexture = Platform::RenderTexture::Create(kTwoRopesCardPictureSize,
+                                                   kTwoRopesCardPictureSize);
+  }
+  _cardCamera->SetTargetTexture(_cardTexture);
+  _cardCamera->SetEnabled(true);
+  if (const auto& controller = ViewController())
+    controller->ShowBubblePicture(_cardTexture, place);
 }
 
 void MathMoveApplesTwoRopes::HideBubble() {
   DestroyDices();
-  if (ViewController()) ViewController()->HideBubble();
+  if (_cardCamera) _cardCamera->SetEnabled(false);
+  if (ViewController()) {
+    ViewController()->HideBubblePicture();
+    ViewController()->HideBubble();
+  }
 }
 
 void MathMoveApplesTwoRopes::BlinkBubble(float times, float duration) {

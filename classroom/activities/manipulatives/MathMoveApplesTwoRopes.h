@@ -35,7 +35,9 @@
 
 namespace Platform {
 class Animator;
+class Camera;
 class Collider2D;
+class RenderTexture;
 class RichTextLabel;
 class Transform;
 }  // namespace Platform
@@ -135,6 +137,11 @@ class MathMoveApplesTwoRopes : public ClassroomActivityBase {
   Platform::Ref<Platform::Transform> _bubblePoint;
   // The pattern card cloned into the bubble; required in the pattern variant.
   Platform::Ref<Card> _cardTemplate;
+  // Where the card is filmed for the bubble, and the camera that films it: the card is drawn
+  // with the scene, under the level screen, so the bubble shows the camera's picture of it. Both
+  // absent: the card is cloned under the bubble's text itself.
+  Platform::Ref<Platform::Transform> _cardStage;
+  Platform::Ref<Platform::Camera> _cardCamera;
   // Start and end of the inactivity tutorial's moving hand; absent: no hand.
   Platform::Ref<Platform::Transform> _handStart;
   Platform::Ref<Platform::Transform> _handTarget;
@@ -188,6 +195,10 @@ class MathMoveApplesTwoRopes : public ClassroomActivityBase {
                                    const Quarn::ChangedEventArgument<std::int32_t>& change);
   void PlaySound(const Platform::Ref<Quarn::Sound::Sound>& sound) const;
   void DestroyDices();
+  // The card at `place` on the bubble's text: filmed on the card stage when the template has
+  // one, else cloned under the text.
+  void PlaceCard(const Platform::Ref<Platform::Transform>& textTransform,
+                 const Platform::Vector3& place);
   void SetAllCollidersEnabled(bool enabled);
   // Demonstration helpers on apple index of a row; indices outside the row do nothing.
   void Highlight(const Platform::Ref<AbacusRow>& row, std::int32_t index, bool withSound);
@@ -208,6 +219,8 @@ class MathMoveApplesTwoRopes : public ClassroomActivityBase {
   std::int32_t _correctAnswer = 0;
   MixedNumber::Type _pattenType = MixedNumber::Type::TenFrame;
   std::vector<Platform::Ref<Card>> _dices;
+  // What _cardCamera films the card into; made on the first pattern bubble.
+  Platform::Ref<Platform::RenderTexture> _cardTexture;
   std::vector<Base::Subscription> _rowSubscriptions;
   std::vector<Platform::Tween> _tweens;
   bool _tutorialRunning = false;

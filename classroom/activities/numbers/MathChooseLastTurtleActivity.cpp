@@ -212,7 +212,14 @@ Routine MathChooseLastTurtleActivity::WaitFailCoroutine(Base::Action<> onComplet
 
 void MathChooseLastTurtleActivity::MosselOnTurtleAnimationCallback() {
   PlayClip(_stepSound);
-  PlayNumberSound(_soundIndex + _correctAnswer - RiverCount(), false);
+  // The hops count the river; the last one lands on the placed turtle, which says its own
+  // number, right or wrong.
+  std::int32_t number = _soundIndex + _correctAnswer - RiverCount();
+  if (_soundIndex >= RiverCount()) {
+    const std::int32_t placed = _choiceSet.DropPoint1Value();
+    if (placed >= 0) number = placed;
+  }
+  PlayNumberSound(number, false);
   _soundIndex += 1;
 }
 

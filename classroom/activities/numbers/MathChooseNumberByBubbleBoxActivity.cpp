@@ -355,7 +355,10 @@ Routine MathChooseNumberByBubbleBoxActivity::OnFirstFail() {
   Routine show = PlayLocalizedSoundRoutine(_nowMonkeyWillShowYouHowManyAudioName);
   co_await std::move(show);
   ShowTooltipBubbleWithAppleHighlight();
-  co_await Platform::WaitSeconds{2.0f};
+  // The restart's explanation has usually shown the bubble already: the hint points it out.
+  if (const std::shared_ptr<ClassroomLevelViewController>& screen = ViewController())
+    screen->BlinkBubble(FirstHintBlinks, FirstHintSeconds);
+  co_await Platform::WaitSeconds{FirstHintSeconds};
 }
 
 Routine MathChooseNumberByBubbleBoxActivity::OnSecondFail() {

@@ -9,7 +9,7 @@
 // The bubble: after the first task explanation it shows for "showTime" seconds (unscaled time);
 // after a failure it shows and stays; every reset and accept hides it. The boxes are closed until
 // the second failure and open (showing their apples) from then on. Mistakes: the first shows the
-// bubble; the second opens the boxes, counts the bubble's apples in text order, waits for the
+// bubble and blinks it; the second opens the boxes, counts the bubble's apples in text order, waits for the
 // right box at the monkey (not when no box carries the answer, logged) and rewinds. Waits for the
 // monkey's reactions end, logged, when it has no such reaction or its end event never comes.
 // Animation events reach the lesson through an AnimationEventRelay beside the monkey's animator.
@@ -44,6 +44,8 @@ class MathChooseNumberByBubbleBoxActivity : public MathChooseVariantActivity {
  public:
   static constexpr float ContourColorDuration = 0.72f;
   static constexpr float BoxOpenStep = 0.3f;
+  static constexpr float FirstHintBlinks = 3.0f;
+  static constexpr float FirstHintSeconds = 2.0f;
   // How long a wait for the monkey's reaction may last when its OnAnimationEnd never comes.
   static constexpr float AnimationEndWaitLimit = 10.0f;
   static constexpr const char* ItemText = "o";

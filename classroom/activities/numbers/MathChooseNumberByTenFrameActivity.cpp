@@ -53,7 +53,7 @@ Tween NumberFrameFadeOut(const Ref<Platform::SpriteRenderer>& cell, float durati
 
 }  // namespace
 
-std::int32_t MathChooseNumberByTenFrameActivity::Result() const { return CorrectAnswerNumber(); }
+std::int32_t MathChooseNumberByTenFrameActivity::IntResult() const { return CorrectAnswerNumber(); }
 
 std::string MathChooseNumberByTenFrameActivity::TaskExplanationFail1Phrase() const { return {}; }
 
@@ -74,10 +74,13 @@ void MathChooseNumberByTenFrameActivity::Deactivate() {
 void MathChooseNumberByTenFrameActivity::ResetStateInternal() {
   MathChooseByTenFrameActivity::ResetStateInternal();
   const Ref<MathChooseNumberByTenFrameActivity> self(this);
-  _drum.BuildTiles(*this, _numbersLayout, _numberTemplate, _numbersCount, CorrectAnswerNumber(),
-                   _maxNumber, _numbers, [self](LightableTextNumber& tile) {
-                     if (self) self->NumberClickHandler(tile);
-                   });
+  _drum.BuildTiles(
+      *this, _numbersLayout, _numberTemplate, _numbersCount, CorrectAnswerNumber(), _maxNumber,
+      _numbers,
+      [self](LightableTextNumber& tile) {
+        if (self) self->NumberClickHandler(tile);
+      },
+      FirstDrumNumber());
   // The drum stands on its second tile, which never shows the right number.
   if (_numbers.size() > 1 && _numbers[1]) NumberClickHandler(*_numbers[1]);
 }
@@ -98,11 +101,13 @@ void MathChooseNumberByTenFrameActivity::SelectNumber(LightableTextNumber& tile)
 }
 
 void MathChooseNumberByTenFrameActivity::NumberPositionChanged(std::int32_t child, bool left) {
-  NumberDrum::NumberPositionChanged(_numbers, child, left, _numbersCount, _maxNumber);
+  NumberDrum::NumberPositionChanged(_numbers, child, left, _numbersCount, _maxNumber,
+                                    FirstDrumNumber());
 }
 
 void MathChooseNumberByTenFrameActivity::MoveToNumber(std::int32_t number) {
-  NumberDrum::MoveToNumber(*this, _numbersScroll, _numbers, _numbersLayout, _maxNumber, number);
+  NumberDrum::MoveToNumber(*this, _numbersScroll, _numbers, _numbersLayout, _maxNumber, number,
+                           FirstDrumNumber());
 }
 
 void MathChooseNumberByTenFrameActivity::HighlightNumber(

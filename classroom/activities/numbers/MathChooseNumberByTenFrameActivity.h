@@ -12,9 +12,6 @@
 // on the overlay frames, then the monkeys, holds 2 s and takes them away again; then, unless the
 // child has already turned the drum to the right number, it turns the drum to a random wrong
 // number and points at it until the child moves it; then the accept-button hand.
-//
-// Note: Result() here is the interface's integer; the activity's result record stays reachable
-// as ClassroomActivityBase::Result().
 
 #include <cstdint>
 #include <optional>
@@ -41,8 +38,10 @@ class MathChooseNumberByTenFrameActivity : public MathChooseByTenFrameActivity,
   bool StopTutorialCoroutine() override;
 
   // CorrectAnswerNumber.
-  std::int32_t Result() const override;
+  std::int32_t IntResult() const override;
   virtual std::int32_t CorrectAnswerNumber() const = 0;
+  // The lowest number on the drum: 1, or 0 for a lesson whose answer can be nothing.
+  virtual std::int32_t FirstDrumNumber() const { return 1; }
   // The phrase id of the lesson's alternative task explanation; empty here.
   virtual std::string TaskExplanationFail1Phrase() const;
 

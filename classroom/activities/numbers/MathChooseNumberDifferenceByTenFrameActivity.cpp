@@ -115,14 +115,15 @@ Routine MathChooseNumberDifferenceByTenFrameActivity::OnSecondFail() {
   co_await std::move(findIt);
   if (_gatesHighlight) _gatesHighlight->SetActive(true);
   const std::int32_t answer = CorrectAnswerNumber();
-  if (answer >= 1 && answer <= _maxNumber) {
+  if (answer >= FirstDrumNumber() && answer <= _maxNumber) {
     Routine answered = WaitingForPlayerCorrectActionRoutine();
     co_await std::move(answered);
   } else {
-    // Equal groups (or a difference above maxNumber) cannot be set on the drum.
+    // A difference above maxNumber cannot be set on the drum.
     Quarn::LogUtil::LogWarning(
-        *this, Base::Format("The difference {0} is not on the drum (1 to {1}); the hint goes on.",
-                            answer, _maxNumber));
+        *this,
+        Base::Format("The difference {0} is not on the drum ({1} to {2}); the hint goes on.",
+                     answer, FirstDrumNumber(), _maxNumber));
   }
   if (_gatesHighlight) _gatesHighlight->SetActive(false);
   co_await Platform::WaitSeconds{0.4f};

@@ -1,7 +1,7 @@
 #pragma once
 // MathChooseNumberDifferenceByTenFrameActivity: two ten frames, parrots ("number") and monkeys
 // ("number2"); the child turns the drum to how many more one group has than the other, the
-// difference |number − number2|.
+// difference |number − number2|. Its drum runs from 0, so equal groups can be answered too.
 //
 // Mistakes: the first asks again to count and tell the difference; the second counts the
 // parrots, then the monkeys, then both side by side with crosses on the empty cells of the
@@ -20,6 +20,8 @@ class MathChooseNumberDifferenceByTenFrameActivity : public MathChooseNumberByTe
   MathChooseNumberDifferenceByTenFrameActivity() = default;
 
   std::int32_t CorrectAnswerNumber() const override;
+  // Equal groups differ by nothing: the drum starts at 0.
+  std::int32_t FirstDrumNumber() const override { return 0; }
   std::string TaskExplanationFail1Phrase() const override;
 
   // The crosses of the second hint's side-by-side count; empty outside it.

@@ -24,28 +24,31 @@ constexpr int kNumberDrumRandomTries = 100;
 NumberDrum::~NumberDrum() { Disconnect(); }
 
 std::int32_t NumberDrum::StartNumber(std::int32_t index, std::int32_t rightNumber,
-                                     std::int32_t maxNumber) {
-  if (rightNumber == 1) return index + 1;
-  return index == 0 ? maxNumber : index;
+                                     std::int32_t maxNumber, std::int32_t firstNumber) {
+  if (rightNumber == firstNumber) return firstNumber + index;
+  return index == 0 ? maxNumber : firstNumber + index - 1;
 }
 
 std::optional<std::int32_t> NumberDrum::WrappedNumber(std::int32_t number, bool left,
                                                       std::int32_t numbersCount,
-                                                      std::int32_t maxNumber) {
-  // A drum that shows every number only reorders its tiles; this also keeps a maxNumber of 0
-  // away from the modulo.
-  if (numbersCount >= maxNumber) return std::nullopt;
-  std::int32_t next = number + (left ? maxNumber - numbersCount : numbersCount);
-  next %= maxNumber;
-  if (next <= 0) next += maxNumber;
-  return next;
+                                                      std::int32_t maxNumber,
+                                                      std::int32_t firstNumber) {
+  // A drum that shows every number only reorders its tiles; this also keeps an empty range away
+  // from the modulo.
+  const std::int32_t size = maxNumber - firstNumber + 1;
+  if (numbersCount >= size) return std::nullopt;
+  std::int32_t next = number - firstNumber + (left ? size - numbersCount : numbersCount);
+  next %= size;
+  if (next < 0) next += size;
+  return next + firstNumber;
 }
 
 bool NumberDrum::BuildTiles(const Platform::Object& context,
                             const Ref<BaseLoopLayoutGroup2D>& numbersLayout,
                             const Ref<Platform::GameObject>& numberTemplate,
                             std::int32_t numbersCount, std::int32_t rightNumber,
-                            std::int32_t maxNumber, Tiles& numbers, TileClick onClick) {
+                            std::int32_t maxNumber, Tiles& numbers, TileClick onClick,
+                            std::int32_t firstNumber) {
   for (auto& click : _clicks) click.Dispose();
   _clicks.clear();
   const std::size_t count = static_cast<std::size_t>(std::max(numbersCount, 0));
@@ -54,15 +57,15 @@ bool NumberDrum::BuildTiles(const Platform::Object& context,
     Quarn::LogUtil::LogError(context, "The number drum has no strip; its tiles are not built.");
     return false;
   }
-  if (maxNumber < numbersCount) {
+  if (maxNumber - firstNumber + 1 < numbersCount) {
     Quarn::LogUtil::LogError(
-        context, Base::Format("The number drum's {0} tiles cannot show numbers 1 to {1} apart.",
-                              numbersCount, maxNumber));
+        context, Base::Format("The number drum's {0} tiles cannot show numbers {1} to {2} apart.",
+                              numbersCount, firstNumber, maxNumber));
   }
-  if (rightNumber < 1 || rightNumber > maxNumber) {
+  if (rightNumber < firstNumber || rightNumber > maxNumber) {
     Quarn::LogUtil::LogError(
-        context, Base::Format("The right number {0} is not on the drum of 1 to {1}.", rightNumber,
-                              maxNumber));
+        context, Base::Format("The right number {0} is not on the drum of {1} to {2}.",
+                              rightNumber, firstNumber, maxNumber));
   }
   bool complete = true;
   for (std::size_t i = 0; i < count; ++i) {
@@ -74,7 +77,7 @@ bool NumberDrum::BuildTiles(const Platform::Object& context,
       complete = false;
       continue;
     }
-    tile->SetCurrentNumber(StartNumber(index, rightNumber, maxNumber));
+    tile->SetCurrentNumber(StartNumber(index, rightNumber, maxNumber, firstNumber));
     if (onClick) _clicks.push_back(tile->OnNumberClick.Subscribe(onClick));
   }
   if (!complete)
@@ -121,11 +124,12 @@ void NumberDrum::Disconnect() {
 
 void NumberDrum::NumberPositionChanged(std::span<const Ref<LightableTextNumber>> numbers,
                                        std::int32_t child, bool left, std::int32_t numbersCount,
-                                       std::int32_t maxNumber) {
+                                       std::int32_t maxNumber, std::int32_t firstNumber) {
   if (child < 0 || static_cast<std::size_t>(child) >= numbers.size()) return;
   const Ref<LightableTextNumber>& tile = numbers[static_cast<std::size_t>(child)];
   if (!tile) return;
-  if (const auto next = WrappedNumber(tile->CurrentNumber(), left, numbersCount, maxNumber))
+  if (const auto next =
+          WrappedNumber(tile->CurrentNumber(), left, numbersCount, maxNumber, firstNumber))
     tile->SetCurrentNumber(*next);
 }
 
@@ -140,7 +144,8 @@ std::optional<std::int32_t> NumberDrum::NumberAt(std::span<const Ref<LightableTe
 void NumberDrum::MoveToNumber(const Platform::Object& context, const Ref<Scroll2D>& numbersScroll,
                               std::span<const Ref<LightableTextNumber>> numbers,
                               const Ref<BaseLoopLayoutGroup2D>& numbersLayout,
-                              std::int32_t maxNumber, std::int32_t number) {
+                              std::int32_t maxNumber, std::int32_t number,
+                              std::int32_t firstNumber) {
   if (!numbersScroll) {
     Quarn::LogUtil::LogError(context, "The number drum has no scroller to turn.");
     return;
@@ -154,7 +159,8 @@ void NumberDrum::MoveToNumber(const Platform::Object& context, const Ref<Scroll2
     }
     tiles.push_back(tile.Get());
   }
-  numbersScroll->MoveToNumber(tiles, numbersLayout, maxNumber, number);
+  // The scroller's wheel counts the numbers on it.
+  numbersScroll->MoveToNumber(tiles, numbersLayout, maxNumber - firstNumber + 1, number);
 }
 
 void NumberDrum::MoveToTile(const Platform::Object& context, const Ref<Scroll2D>& numbersScroll,

@@ -4,9 +4,10 @@
 // fields (tile template, strip, scroller, tile count, tiles) and hands them in; this holds only
 // the subscriptions that must be replaced, not stacked, at every reset.
 //
-// Read cyclically the tiles run through 1 .. maxNumber from left to right. After a reset tile i
-// shows i + 1 when the right number is 1, else maxNumber for tile 0 and i for the others, so
-// the drum never starts on the right number once the lesson centres tile 1. A tile that wraps
+// Read cyclically the tiles run through firstNumber .. maxNumber from left to right (firstNumber
+// is 1 unless a lesson's answer can be 0). After a reset tile i shows firstNumber + i when the
+// right number is firstNumber, else maxNumber for tile 0 and firstNumber + i − 1 for the others,
+// so the drum never starts on the right number once the lesson centres tile 1. A tile that wraps
 // round to the other end of the strip continues the cycle there; a drum with at least as many
 // tiles as numbers never renumbers, its tiles only change places.
 //
@@ -44,24 +45,25 @@ class NumberDrum {
 
   // The number tile `index` shows after a reset.
   static std::int32_t StartNumber(std::int32_t index, std::int32_t rightNumber,
-                                  std::int32_t maxNumber);
+                                  std::int32_t maxNumber, std::int32_t firstNumber = 1);
   // The number a tile showing `number` shows after wrapping to the left end (`left`) or to the
-  // right end; none when the drum keeps its numbers (numbersCount ≥ maxNumber).
+  // right end; none when the drum keeps its numbers (as many tiles as numbers, or more).
   static std::optional<std::int32_t> WrappedNumber(std::int32_t number, bool left,
                                                    std::int32_t numbersCount,
-                                                   std::int32_t maxNumber);
+                                                   std::int32_t maxNumber,
+                                                   std::int32_t firstNumber = 1);
 
   // Takes the strip's children 0 .. numbersCount − 1 (each put back to its start place, or a
   // new copy of the template), numbers them from StartNumber and makes onClick their only click
   // callback from this drum. `numbers` is resized to numbersCount when its length differs; an
   // entry the strip could not give stays none. False (logged with `context`) when the strip is
-  // missing or a tile has no LightableTextNumber; a maxNumber below numbersCount or a right
-  // number outside 1 .. maxNumber is logged and built all the same.
+  // missing or a tile has no LightableTextNumber; fewer numbers than tiles or a right number
+  // outside firstNumber .. maxNumber is logged and built all the same.
   bool BuildTiles(const Platform::Object& context,
                   const Platform::Ref<BaseLoopLayoutGroup2D>& numbersLayout,
                   const Platform::Ref<Platform::GameObject>& numberTemplate,
                   std::int32_t numbersCount, std::int32_t rightNumber, std::int32_t maxNumber,
-                  Tiles& numbers, TileClick onClick);
+                  Tiles& numbers, TileClick onClick, std::int32_t firstNumber = 1);
 
   // Listens to the scroller's scroll and end-of-scroll events and to the strip's wrap event
   // (child index, moved to the left end). Any earlier listening of this drum ends first; a
@@ -95,7 +97,7 @@ class NumberDrum {
   // tile, or a drum that keeps its numbers.
   static void NumberPositionChanged(std::span<const Platform::Ref<LightableTextNumber>> numbers,
                                     std::int32_t child, bool left, std::int32_t numbersCount,
-                                    std::int32_t maxNumber);
+                                    std::int32_t maxNumber, std::int32_t firstNumber = 1);
   // The number tile `child` shows; none for a child outside the tiles or a missing tile.
   static std::optional<std::int32_t> NumberAt(
       std::span<const Platform::Ref<LightableTextNumber>> numbers, std::int32_t child);
@@ -105,7 +107,8 @@ class NumberDrum {
                            const Platform::Ref<Scroll2D>& numbersScroll,
                            std::span<const Platform::Ref<LightableTextNumber>> numbers,
                            const Platform::Ref<BaseLoopLayoutGroup2D>& numbersLayout,
-                           std::int32_t maxNumber, std::int32_t number);
+                           std::int32_t maxNumber, std::int32_t number,
+                           std::int32_t firstNumber = 1);
   // Glides the drum so that the tile comes to the centre.
   static void MoveToTile(const Platform::Object& context,
                          const Platform::Ref<Scroll2D>& numbersScroll,

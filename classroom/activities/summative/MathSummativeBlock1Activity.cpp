@@ -57,6 +57,10 @@ void MathSummativeBlock1Activity::OnCreated() {
     Quarn::LogUtil::LogError(
         *this, Base::Format("The drum cannot have {0} tiles; it has one.", _numbersCount));
     _numbersCount = 1;
+  } else if (_numbersCount < 2 * ChoreographyReach + 1) {
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The drum's {0} tiles are too few for its moves, which need {1}.",
+                            _numbersCount, 2 * ChoreographyReach + 1));
   }
   const auto count = SummativeSlot(_numbersCount);
   _draggableObjects.assign(count, {});
@@ -171,7 +175,7 @@ void MathSummativeBlock1Activity::ResetStateInternal() {
   UpdateNumbers();
   ShowBlock(false);
   _selectedIndex = -1;
-  _centeredChildIndex = StartCenteredChildIndex;
+  _centeredChildIndex = _numbersCount / 2;
   ShowPlateNumber(false);
   SetEnabled(_plateAnimator, true);
   SetEnabled(_arrowUpAnimator, true);
@@ -202,7 +206,8 @@ void MathSummativeBlock1Activity::UpdateNumbers() {
     if (const auto& number = _numbers[SummativeSlot(j)]) number->GameObject()->SetActive(true);
     if (const auto& draggable = _draggableObjects[SummativeSlot(j)]) RestoreLayers(*draggable);
     SetMaskInteraction(j, SpriteMaskInteraction::VisibleInsideMask);
-    ShowTileValue(j, j + count - _numbersCount + 1, true);
+    // The middle tile shows 2 (value index N - 2), the value index rising along the tiles.
+    ShowTileValue(j, j - _numbersCount / 2 + count - 2, true);
   }
 }
 
@@ -388,10 +393,12 @@ Routine MathSummativeBlock1Activity::MoveCoroutine(std::int32_t index) {
     if (number) EndDrag(*number);
   };
 
-  if (!neighbour && !nearCentre && old >= 0) {
-    // A tile far off the centre is refused. With a number on the plate the plate keeps it:
-    // showing the dropped one instead would take the old number off both plate and drum.
+  if (!neighbour && !nearCentre) {
+    // A tile far off the centre is refused and keeps its number: the plate stays as it was, with
+    // the number taken before or empty. Showing the refused number there would show a number
+    // nobody took (and could pass as the answer).
     settleHere();
+    if (old < 0) ShowPlateNumber(false);
     co_return;
   }
 
@@ -401,11 +408,6 @@ Routine MathSummativeBlock1Activity::MoveCoroutine(std::int32_t index) {
     ShowTileValue(tile, old, true);
     SlideTileHome(tile);
     _selectedIndex = newIndex;
-  } else if (!nearCentre) {
-    // The plate shows the number, the tile keeps it and nothing counts as taken.
-    settleHere();
-    _selectedIndex = -1;
-    co_return;
   } else {
     struct Flight {
       std::int32_t target;
@@ -464,6 +466,7 @@ Routine MathSummativeBlock1Activity::MoveCoroutine(std::int32_t index) {
     }
     _selectedIndex = newIndex;
   }
+  SettleTiles();
   co_await Platform::WaitSeconds{MoveDuration};
   co_await Platform::EndOfFrame{};
   if (number) EndDrag(*number);
@@ -503,6 +506,31 @@ Routine MathSummativeBlock1Activity::MoveOnPlateClickCoroutine() {
   co_await std::move(giveBack);
   ShowBlock(false);
   _selectedIndex = -1;
+  SettleTiles();
+}
+
+void MathSummativeBlock1Activity::SettleTiles() {
+  const std::int32_t c = _numbersCount;
+  if (c <= 2 * ChoreographyReach + 1 || NumberValuesCount() <= 0) return;
+  const std::int32_t centre = TileIndex(_centeredChildIndex);
+  const auto next = [this](std::int32_t index, std::int32_t step) {
+    index = ValueIndex(index + step);
+    return index == _selectedIndex ? ValueIndex(index + step) : index;
+  };
+  std::int32_t forward = _numberIndexes[SummativeSlot(centre)];
+  std::int32_t back = forward;
+  for (std::int32_t k = 1; k <= c / 2; ++k) {
+    forward = next(forward, 1);
+    const std::int32_t tile = TileIndex(centre + k);
+    if (k > ChoreographyReach && _numberIndexes[SummativeSlot(tile)] != forward)
+      ShowTileValue(tile, forward, true);
+  }
+  for (std::int32_t k = 1; k <= (c - 1) / 2; ++k) {
+    back = next(back, -1);
+    const std::int32_t tile = TileIndex(centre - k);
+    if (k > ChoreographyReach && _numberIndexes[SummativeSlot(tile)] != back)
+      ShowTileValue(tile, back, true);
+  }
 }
 
 Routine MathSummativeBlock1Activity::ReturnOnPlateClickCoroutine(std::int32_t child, bool change) {

@@ -10,9 +10,11 @@
 // "maxNumber" says), tile j shows _numberValues[_numberIndexes[j]]. Walking from a tile to the
 // next tile index the value index rises by one (forward: the next, smaller number), except that
 // the value on the plate (_selectedIndex) is skipped; no tile shows the plate's value. After a
-// reset with c = 5 the tiles 0..4 show 4, 3, 2, 1, 10 and tile 2 is centred. The drop and
-// give-back choreographies keep that invariant; a tile dropped more than one place off the centre
-// is refused (it jumps back, keeps its value, the plate keeps showing it but nothing is taken).
+// reset with c = 5 the tiles 0..4 show 4, 3, 2, 1, 10 and tile 2 is centred (in general the
+// middle tile c / 2 shows 2). The drop and give-back choreographies keep that invariant on the
+// tiles up to two places from the centre, and every other tile is renumbered from the centre by
+// the rule; a tile dropped more than one place off the centre is refused (it jumps back and keeps
+// its value; the plate stays as it was). A drum needs five tiles at least.
 //
 // Value indices are taken modulo N, tile indices modulo c. The blocker is shown while tiles fly.
 // Every tile has at most one move routine and one move tween; a new drag stops both. Main thread.
@@ -58,8 +60,10 @@ class MathSummativeBlock1Activity : public MathNumberActivity {
  public:
   // The drum always holds 10 .. 1 after a reset.
   static constexpr std::int32_t DrumMaxNumber = 10;
-  // The centred tile after a reset.
+  // The centred tile after a reset of the five-tile drum (in general the middle tile, c / 2).
   static constexpr std::int32_t StartCenteredChildIndex = 2;
+  // Tiles either side of the centre that the drop and tap choreographies move by name.
+  static constexpr std::int32_t ChoreographyReach = 2;
   // Every flight and slide of a tile.
   static constexpr float MoveDuration = 0.42f;
   static constexpr const char* EnabledParameter = "Enabled";
@@ -194,6 +198,9 @@ class MathSummativeBlock1Activity : public MathNumberActivity {
                                           bool withAnimation);
   // The plate's number flies into tile `child`; with change the tile keeps it.
   Platform::Routine ReturnOnPlateClickCoroutine(std::int32_t child, bool change);
+  // The tiles the choreographies do not reach on a drum of more than five are renumbered from
+  // the centred tile by the drum's rule, at once (they are out of sight).
+  void SettleTiles();
 
   // ---- helpers of the drum --------------------------------------------------------------------
   // Index modulo c / modulo N (into 0..count-1).

@@ -148,7 +148,13 @@ void MathSummativeMakeBridge::ResetStateInternal() {
   if (_dragAndDropLogic) _dragAndDropLogic->ResetState();
   Deal();
   for (const Ref<Plate>& plate : _bridgePlates) {
-    if (plate) plate->Reset();
+    if (!plate) continue;
+    plate->Reset();
+    // A broken bridge's halves keep their fall: the next bridge must not drop them again as
+    // soon as a piece shows them.
+    for (const Ref<PlatePart>& half : {plate->Left(), plate->Right()})
+      if (const Ref<Platform::Animator> fall = BridgeHalfAnimator(half))
+        fall->SetInteger("DropIndex", 0);
   }
   _isPointFound = false;
   _isBeginDrag = false;

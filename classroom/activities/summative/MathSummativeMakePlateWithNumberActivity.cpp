@@ -111,10 +111,10 @@ void MathSummativeMakePlateWithNumberActivity::OnCreated() {
   _patterns.assign(count, {});
   _patternDrum.Reset(0, _numbersCount, static_cast<int>(_patternDropPoints.size()),
                      StartPatternsCenteredChildIndex);
-  if (_numbersCount != PatternDrumTiles) {
+  if (_numbersCount < PatternDrumTiles) {
     // The drop and tap moves name tiles up to three places either side of the centre.
     Quarn::LogUtil::LogError(
-        *this, Base::Format("The pattern drum's moves are made for {0} tiles; it has {1}.",
+        *this, Base::Format("The pattern drum's moves need {0} tiles at least; it has {1}.",
                             PatternDrumTiles, _numbersCount));
   }
   if (_patternDropPoints.empty()) {
@@ -537,6 +537,7 @@ Routine MathSummativeMakePlateWithNumberActivity::PatternMoveCoroutine(std::int3
       SetPatternMask(tile, SpriteMaskInteraction::VisibleInsideMask);
     }
     for (const auto& shift : plan.after) MovePattern(shift.tile, shift.up, shift.animated, plate);
+    ShowSettledPatterns();
   }
   co_await Platform::WaitSeconds{MoveDuration};
   co_await Platform::EndOfFrame{};
@@ -586,7 +587,13 @@ Routine MathSummativeMakePlateWithNumberActivity::MoveOnPatternPlateClickCorouti
   for (const auto& shift : plan.shifts) MovePattern(shift.tile, shift.up, true, plate);
   Routine back = ReturnOnPatternPlateClickCoroutine(plan.tile, plate, plan.oldIndex, plan.change);
   co_await std::move(back);
+  ShowSettledPatterns();
   ShowBlock(false);
+}
+
+void MathSummativeMakePlateWithNumberActivity::ShowSettledPatterns() {
+  for (const int tile : _patternDrum.Settle())
+    SetPattern(tile, _patternDrum.TileIndex(tile), _patterns[MakePlateSlot(tile)], false);
 }
 
 Routine MathSummativeMakePlateWithNumberActivity::ReturnOnPatternPlateClickCoroutine(

@@ -45,6 +45,7 @@ class MathSummativeMakePlateWithNumberActivity : public MathSummativeBlock1Activ
   // The centred tile of both columns after a reset (the middle one with c = 7).
   static constexpr std::int32_t StartPatternsCenteredChildIndex = 3;
   // The tile count (_numbersCount) the drum's moves are made for; another count is logged.
+  // The fewest tiles the pattern drum's moves work on.
   static constexpr std::int32_t PatternDrumTiles = 7;
   static constexpr float PlateScaleDuration = 0.4f;
   static constexpr float PlateAnimationsDelay = 0.5f;
@@ -155,6 +156,8 @@ class MathSummativeMakePlateWithNumberActivity : public MathSummativeBlock1Activ
                                                        std::int32_t old, bool change);
   Platform::Routine PatternMoveCoroutine(std::int32_t index, std::int32_t plate);
   Platform::Routine MoveOnPatternPlateClickCoroutine(std::int32_t plate);
+  // The tiles the drum renumbered out of sight show their new patterns.
+  void ShowSettledPatterns();
   Platform::Routine PatternPlateAnimationsCoroutine();
   void StopPatternPlateAnimations();
 

@@ -284,12 +284,38 @@ void PatternDrum::ApplyDrop(const DropPlan& plan) {
     }
   }
   for (const Shift& shift : plan.after) ShiftTile(shift.tile, shift.up, plan.plate);
+  Settle();
 }
 
 void PatternDrum::ApplyTap(const TapPlan& plan) {
   if (plan.ignored) return;
   for (const Shift& shift : plan.shifts) ShiftTile(shift.tile, shift.up, plan.plate);
   if (plan.change) SetTile(plan.tile, plan.oldIndex);
+  Settle();
+}
+
+std::vector<int> PatternDrum::Settle() {
+  std::vector<int> changed;
+  const int c = TilesCount();
+  if (c <= 2 * Reach + 1 || _valuesCount <= 0) return changed;
+  const int centre = TileIndex(_centre);
+  int forward = centre;
+  for (int k = 1; k <= c / 2; ++k) {
+    forward = GetNewPatternIndex(forward, false, 1, NoPlate);
+    if (k > Reach && TileIndex(TileAt(k)) != forward) {
+      SetTile(TileAt(k), forward);
+      changed.push_back(TileAt(k));
+    }
+  }
+  int back = centre;
+  for (int k = 1; k <= (c - 1) / 2; ++k) {
+    back = GetNewPatternIndex(back, true, 1, NoPlate);
+    if (k > Reach && TileIndex(TileAt(-k)) != back) {
+      SetTile(TileAt(-k), back);
+      changed.push_back(TileAt(-k));
+    }
+  }
+  return changed;
 }
 
 int PatternDrum::FirstBrokenStep() const {

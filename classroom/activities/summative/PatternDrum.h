@@ -3,7 +3,8 @@
 // scene. V values (indices into the lesson's pattern list) are shown on c tiles around the
 // centred tile C; each plate holds one value or none (-1). The drum's rule: walking from tile
 // C-3 to C+3 (with c = 7; in general from C-(c-1)/2 on) the value index rises by one step, and a
-// step skips every value lying on a plate, so no tile shows a value on a plate.
+// step skips every value lying on a plate, so no tile shows a value on a plate. The plans are
+// made for seven tiles; a longer drum keeps the rule through Settle.
 //
 // The lesson asks it what a drop or a plate tap has to do (a plan: the shifts, the return
 // flight, the shifts after it) and then plays the plan, calling ShiftTile and SetTile in the
@@ -104,9 +105,14 @@ class PatternDrum {
   // Empties a filled plate and says how its value comes back into the drum.
   TapPlan PlanTap(int plate);
 
-  // Plays a plan at once, in the order the lesson plays it.
+  // Plays a plan at once, in the order the lesson plays it, then Settle.
   void ApplyDrop(const DropPlan& plan);
   void ApplyTap(const TapPlan& plan);
+  // The plans name tiles up to Reach places from the centre (a drum needs 2 × Reach + 1 tiles):
+  // on a longer drum the tiles beyond are renumbered from the centre by the rule. Returns the
+  // tiles that changed, for the lesson to show.
+  static constexpr int Reach = 3;
+  std::vector<int> Settle();
   // Where the drum's rule is broken: -1 when it holds, otherwise k such that the step from tile
   // C+k to C+k+1 is wrong (or 100 + tile for a tile showing a value on a plate).
   int FirstBrokenStep() const;

@@ -180,6 +180,8 @@ void MathDrawingNumberActivity::UpdateResult(Base::Action<> onComplete) {
   for (const Ref<MathDrawingNumberDescriptor>& digit : _drawingDescriptors) {
     if (const Ref<Layer> layer = LayerOf(digit)) layer->DeactivateDrawingMode();
   }
+  // Leaving drawing mode ended any stroke still under the finger.
+  _isDraw = false;
   if (_failShowDrawRoutine) StopCoroutine(_failShowDrawRoutine);
   _failShowDrawRoutine = {};
   StopHelpHand();

@@ -65,6 +65,10 @@ void MathDrawingNumberLayerComponent::ActivateDrawingMode(bool isCatchingInput) 
 void MathDrawingNumberLayerComponent::DeactivateDrawingMode() {
   IsCatchingInput = false;
   _startSoundInfo.Stop();
+  // A finger still down when drawing stops (the answer judged, a hint) no longer reaches the
+  // layer: its stroke ends here, or it would stay open with its brush and sound running.
+  if (_currentLine != nullptr) FinishLine();
+  IsDrawingLine = false;
   if (IsDrawingMode) {
     IsDrawingMode = false;
     _isCompleted = false;
@@ -349,6 +353,9 @@ void MathDrawingNumberLayerComponent::Cover(const Vector2& from, const Vector2& 
   for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
     CoverAround(_currentLine->Index(), from + direction * (half * static_cast<float>(k)));
   }
+  // Up to the finger itself: the samples stop short of it, and the next point is validated
+  // against what is covered, so a quick finger would otherwise outrun its own stroke.
+  CoverAround(_currentLine->Index(), to);
 }
 
 void MathDrawingNumberLayerComponent::CoverAround(std::int32_t contour, const Vector2& point) {
@@ -371,7 +378,6 @@ void MathDrawingNumberLayerComponent::CoverAround(std::int32_t contour, const Ve
 
 void MathDrawingNumberLayerComponent::EndLine(const Ref<Platform::GameObject>& hit,
                                               const Vector2& point) {
-  if (const Ref<Platform::ParticleSystem> brush = BrushParticles(_activity)) brush->Stop();
   MathDrawingNumberLine& line = *_currentLine;
   if (!hit && !line.Points.empty()) {
     // The stroke reaches as far towards the finger as the object it was last on.
@@ -399,10 +405,15 @@ void MathDrawingNumberLayerComponent::EndLine(const Ref<Platform::GameObject>& h
       line.Points.push_back(end);
     }
   }
-  _isLastPointFloating = false;
-  line.Merge();
-  _currentLine = nullptr;
+  FinishLine();
   if (_activity) _activity->OnDrawEnd(*this);
+}
+
+void MathDrawingNumberLayerComponent::FinishLine() {
+  if (const Ref<Platform::ParticleSystem> brush = BrushParticles(_activity)) brush->Stop();
+  _isLastPointFloating = false;
+  _currentLine->Merge();
+  _currentLine = nullptr;
   _drawSoundInfo.Stop();
 }
 

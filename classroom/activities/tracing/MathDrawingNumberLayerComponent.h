@@ -5,7 +5,8 @@
 //   - a stroke starts only on a new press within half the finger width of a contour's first
 //     point, on a contour that has no stroke yet;
 //   - it grows while the finger stays within half the finger width of ground it has covered;
-//     leaving it, leaving the contour's colliders or lifting the finger ends the stroke;
+//     leaving it, leaving the contour's colliders, lifting the finger or the layer leaving
+//     drawing mode ends the stroke;
 //   - the finger covers contour points of the stroke's own contour; the layer is completed when
 //     more than DrawingCompleteLengthCoef of all its points are covered, and reports that once
 //     per activation (to the lesson, _onCompleted and with its complete sound).
@@ -137,6 +138,8 @@ class MathDrawingNumberLayerComponent : public Platform::MonoBehaviour {
   void Cover(const Platform::Vector2& from, const Platform::Vector2& to);
   void CoverAround(std::int32_t contour, const Platform::Vector2& point);
   void EndLine(const Platform::Ref<Platform::GameObject>& hit, const Platform::Vector2& point);
+  // Stops the brush and the draw sound and merges the stroke in progress; the lesson is not told.
+  void FinishLine();
   void TryComplete();
   void DestroyLines();
   std::int32_t CoveredCount(std::size_t contour) const;

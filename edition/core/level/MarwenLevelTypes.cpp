@@ -21,7 +21,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextLabel.h"
 
 namespace Velmoor::FV::Marwen::detail {
 

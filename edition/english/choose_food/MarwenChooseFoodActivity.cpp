@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -287,7 +286,6 @@ MarwenChooseFoodActivityState::~MarwenChooseFoodActivityState() {
 
 void MarwenChooseFoodActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller =
       StartController<MarwenChooseFoodController>(reference.Path(), LoadTemplate(Name, reference));

@@ -5,7 +5,6 @@
 
 #include "base/Errors.h"
 #include "base/Text.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -261,7 +260,6 @@ MarwenChooseLetterActivityState::~MarwenChooseLetterActivityState() {
 
 void MarwenChooseLetterActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenChooseLetterController>(reference.Path(),
                                                               LoadTemplate(Name, reference));

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/logging/LogUtil.h"
@@ -255,7 +254,6 @@ MarwenChooseObjectActivityState::~MarwenChooseObjectActivityState() {
 
 void MarwenChooseObjectActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenChooseObjectController>(reference.Path(),
                                                               LoadTemplate(Name, reference));

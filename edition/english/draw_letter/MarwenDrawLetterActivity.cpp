@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "edition/core/data/MarwenConversationPlayer.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "platform/engine/ComponentQueries.h"
 #include "platform/tween/Tweens.h"
 
@@ -47,7 +46,6 @@ MarwenDrawLetterActivityState::~MarwenDrawLetterActivityState() {
 
 void MarwenDrawLetterActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenDrawLetterController>(
       reference.Path(), LoadTemplate(Name, reference), Description->NextLevelTimeout);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/collections/ArrayExtRandom.h"
@@ -287,7 +286,6 @@ MarwenFindObjectOnLetterActivityState::~MarwenFindObjectOnLetterActivityState() 
 
 void MarwenFindObjectOnLetterActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenFindObjectOnLetterController>(reference.Path(),
                                                                     LoadTemplate(Name, reference));

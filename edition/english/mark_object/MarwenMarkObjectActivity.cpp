@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/logging/LogUtil.h"
@@ -556,7 +555,6 @@ MarwenMarkObjectActivityState::~MarwenMarkObjectActivityState() {
 
 void MarwenMarkObjectActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller =
       StartController<MarwenMarkObjectController>(reference.Path(), LoadTemplate(Name, reference));

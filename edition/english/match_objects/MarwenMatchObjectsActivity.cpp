@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenHeroController.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/collections/ArrayExtRandom.h"
@@ -346,7 +345,6 @@ MarwenMatchObjectsActivityState::~MarwenMatchObjectsActivityState() {
 
 void MarwenMatchObjectsActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenMatchObjectsController>(reference.Path(),
                                                               LoadTemplate(Name, reference));

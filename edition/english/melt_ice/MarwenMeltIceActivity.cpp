@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenGhostFade.h"
 #include "edition/kit/MarwenTutorialHands.h"
@@ -492,7 +491,6 @@ MarwenMeltIceActivityState::~MarwenMeltIceActivityState() {
 
 void MarwenMeltIceActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
   _controller =
       StartController<MarwenMeltIceController>(reference.Path(), LoadTemplate(Name, reference));

@@ -195,7 +195,7 @@ std::shared_ptr<PencilController> MarwenPaintObjectWithBucketController::CreateP
 MarwenPaintObjectWithBucketActivityState::MarwenPaintObjectWithBucketActivityState(
     Ref<MarwenPaintObjectWithBucketActivity> description,
     Core::LevelMarwenStateContext& levelContext)
-    : MarwenEnglishRandomTemplateActivityState(std::move(description), levelContext) {}
+    : MarwenRandomTemplateActivityState(std::move(description), levelContext) {}
 
 MarwenPaintObjectWithBucketActivityState::~MarwenPaintObjectWithBucketActivityState() {
   if (!IsDisposed()) Dispose();

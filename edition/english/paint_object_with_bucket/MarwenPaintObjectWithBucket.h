@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/english/pencil_painting/MarwenPencilPaintingActivity.h"
 #include "edition/kit/MarwenRandomTemplateActivityState.h"
 #include "platform/tween/Tween.h"
@@ -106,23 +105,9 @@ class MarwenPaintObjectWithBucketController final
       const Platform::Ref<PencilHierarchy>& hierarchy) override;
 };
 
-// The level's words join the voices before the common start.
-template <class TDescription, class TController>
-class MarwenEnglishRandomTemplateActivityState
-    : public MarwenRandomTemplateActivityState<TDescription, TController> {
- public:
-  using MarwenRandomTemplateActivityState<TDescription,
-                                          TController>::MarwenRandomTemplateActivityState;
-
-  void Start() override {
-    AddLevelVoices(*this, *this->LevelContext);
-    MarwenRandomTemplateActivityState<TDescription, TController>::Start();
-  }
-};
-
 class MarwenPaintObjectWithBucketActivityState final
-    : public MarwenEnglishRandomTemplateActivityState<MarwenPaintObjectWithBucketActivity,
-                                                      MarwenPaintObjectWithBucketController> {
+    : public MarwenRandomTemplateActivityState<MarwenPaintObjectWithBucketActivity,
+                                               MarwenPaintObjectWithBucketController> {
  public:
   MarwenPaintObjectWithBucketActivityState(
       Platform::Ref<MarwenPaintObjectWithBucketActivity> description,

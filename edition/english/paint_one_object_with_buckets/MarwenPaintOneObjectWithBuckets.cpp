@@ -296,7 +296,7 @@ void MarwenPaintOneObjectWithBucketController::StartFinishAnimation() {
 
 MarwenPaintOneObjectWithBucketActivityState::MarwenPaintOneObjectWithBucketActivityState(
     Ref<MarwenPaintOneObjectActivity> description, Core::LevelMarwenStateContext& levelContext)
-    : MarwenEnglishRandomTemplateActivityState(std::move(description), levelContext) {}
+    : MarwenRandomTemplateActivityState(std::move(description), levelContext) {}
 
 MarwenPaintOneObjectWithBucketActivityState::~MarwenPaintOneObjectWithBucketActivityState() {
   if (!IsDisposed()) Dispose();

@@ -16,6 +16,7 @@
 #include "base/Event.h"
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/english/paint_object_with_bucket/MarwenPaintObjectWithBucket.h"
+#include "edition/kit/MarwenRandomTemplateActivityState.h"
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/SpeakerButtonController.h"
 #include "framework/core/disposables/DisposableToken.h"
@@ -183,8 +184,8 @@ class MarwenPaintOneObjectWithBucketController final
 };
 
 class MarwenPaintOneObjectWithBucketActivityState final
-    : public PaintObjectWithBucket::MarwenEnglishRandomTemplateActivityState<
-          MarwenPaintOneObjectActivity, MarwenPaintOneObjectWithBucketController> {
+    : public MarwenRandomTemplateActivityState<MarwenPaintOneObjectActivity,
+                                               MarwenPaintOneObjectWithBucketController> {
  public:
   MarwenPaintOneObjectWithBucketActivityState(
       Platform::Ref<MarwenPaintOneObjectActivity> description,

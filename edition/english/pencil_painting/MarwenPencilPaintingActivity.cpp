@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/collections/ArrayExtRandom.h"
@@ -739,7 +738,6 @@ MarwenPaintObjectWithPencilActivityState::~MarwenPaintObjectWithPencilActivitySt
 
 void MarwenPaintObjectWithPencilActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
   _controller = StartController<MarwenPaintObjectWithPencilController>(
       reference.Path(), LoadTemplate(Name, reference));

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -290,7 +289,6 @@ MarwenPickIguanaActivityState::~MarwenPickIguanaActivityState() {
 
 void MarwenPickIguanaActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = Description->ObjectPrefab;
   _controller =
       StartController<MarwenPickIguanaController>(reference.Path(), LoadTemplate(Name, reference));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/logging/LogUtil.h"
@@ -449,7 +448,6 @@ MarwenPlaceStickerActivityState::~MarwenPlaceStickerActivityState() {
 
 void MarwenPlaceStickerActivityState::Start() {
   StartEnvironment(Name);
-  AddLevelVoices(*this, *LevelContext);
   const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
   _controller = StartController<MarwenPlaceAnimalToUfoController>(reference.Path(),
                                                                   LoadTemplate(Name, reference));

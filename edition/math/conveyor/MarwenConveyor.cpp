@@ -17,7 +17,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
-#include "platform/physics/2d/Physics2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/physics/2d/SurfaceEffector2D.h"
 #include "platform/render/ParticleSystem.h"
@@ -37,24 +36,6 @@ using Platform::Vector3;
 using Quarn::LogUtil;
 
 namespace {
-
-// Where the layers go when the app has not named them (next to the cubes' "ClickableOnly").
-constexpr int CargoFallback = 28;
-constexpr int RailsFallback = 29;
-constexpr int FirstUserLayer = 8;
-
-int NamedLayer(const char* name, int fallback) {
-  int layer = Platform::LayerMask::NameToLayer(name);
-  if (layer >= 0) return layer;
-  for (int slot = fallback; layer < 0 && slot < fallback + 32; ++slot) {
-    const int candidate = FirstUserLayer + (slot - FirstUserLayer) % (32 - FirstUserLayer);
-    if (!Platform::LayerMask::LayerToName(candidate).empty()) continue;
-    Platform::LayerMask::SetLayerName(candidate, name);
-    layer = candidate;
-  }
-  if (layer < 0) LogUtil::LogError(std::string("[MarwenConveyorLayers] No free layer for ") + name);
-  return layer;
-}
 
 Vector3 ScreenPoint(Platform::PointerEventData& data) {
   const Vector2 point = data.Position();
@@ -95,15 +76,9 @@ class Batch final : public Quarn::Disposable::DisposableBase {
 
 // ---- layers ----
 
-int MarwenConveyorLayers::Cargo() { return NamedLayer("Cargo", CargoFallback); }
+int MarwenConveyorLayers::Cargo() { return Platform::LayerMask::NameToLayer("Cargo"); }
 
-int MarwenConveyorLayers::Rails() {
-  const int rails = NamedLayer("Rails", RailsFallback);
-  const int cargo = Cargo();
-  // The gate lies on "Cargo": a fruit on "Rails" passes it, and the fruits still waiting.
-  if (rails >= 0 && cargo >= 0) Platform::Physics2D::IgnoreLayerCollision(rails, cargo, true);
-  return rails;
-}
+int MarwenConveyorLayers::Rails() { return Platform::LayerMask::NameToLayer("Rails"); }
 
 // ---- fruit ----
 
@@ -628,8 +603,6 @@ MarwenConveyorActivityState::~MarwenConveyorActivityState() {
 }
 
 void MarwenConveyorActivityState::Start() {
-  // The play field names its gate's layer: both layers exist before it loads.
-  MarwenConveyorLayers::Rails();
   StartEnvironment(Name);
   const auto& reference = Description->ObjectPrefab;
   _controller = StartController<MarwenConveyorController>(

@@ -114,8 +114,8 @@ class MarwenConveyorHierarchy final : public Platform::MonoBehaviour {
   Platform::Ref<Platform::AudioClip> PressOnButtonAudioClip;
 };
 
-// The physics layers of the belt: the gate holds back "Cargo" and lets "Rails" through. Named in
-// free slots the first time they are asked for when the app has not named them.
+// The physics layers of the belt, from the project's layer table, whose collision matrix has the
+// gate on "Cargo" hold back the fruits on "Cargo" and let one on "Rails" through (-1 without them).
 struct MarwenConveyorLayers {
   static int Cargo();
   static int Rails();

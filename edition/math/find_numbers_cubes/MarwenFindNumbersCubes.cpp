@@ -20,7 +20,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
-#include "platform/physics/2d/Physics2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,21 +42,8 @@ namespace {
 using Activities::detail::FadeAlpha;
 using Activities::detail::Shuffled;
 
+// Floating cubes only take taps: the project's collision matrix has their layer touch nothing.
 constexpr const char* ClickableOnlyName = "ClickableOnly";
-// Where the layer goes when the app has not named it.
-constexpr int ClickableOnlyFallback = 30;
-
-// Floating cubes only take taps: their layer touches nothing in the physics world.
-int ClickableOnlyLayer() {
-  int layer = Platform::LayerMask::NameToLayer(ClickableOnlyName);
-  if (layer < 0 && Platform::LayerMask::LayerToName(ClickableOnlyFallback).empty()) {
-    Platform::LayerMask::SetLayerName(ClickableOnlyFallback, ClickableOnlyName);
-    layer = ClickableOnlyFallback;
-    for (int other = 0; other < 32; ++other)
-      Platform::Physics2D::IgnoreLayerCollision(layer, other);
-  }
-  return layer;
-}
 
 void PlayRandomClip(const Ref<Platform::AudioSource>& source,
                     const std::vector<Ref<Platform::AudioClip>>& clips) {
@@ -121,14 +107,14 @@ void MarwenFindNumbersCubesItemController::SetEnabled() {
   central->SetGravityScale(0.0f);
   central->SetDrag(2.0f);
   central->SetAngularDrag(2.0f);
-  _scaleTween.SetValue(
-      AddDisposable(Platform::Tweens::Scale(central->Transform(), EnabledScale, ScaleSeconds)
-                        .SetEase(Platform::Ease::Linear)
-                        .SetUpdate(Platform::UpdateType::Fixed)
-                        .OnComplete([central] {
-                          const int layer = ClickableOnlyLayer();
-                          if (central && layer >= 0) central->GameObject()->SetLayer(layer);
-                        })));
+  _scaleTween.SetValue(AddDisposable(
+      Platform::Tweens::Scale(central->Transform(), EnabledScale, ScaleSeconds)
+          .SetEase(Platform::Ease::Linear)
+          .SetUpdate(Platform::UpdateType::Fixed)
+          .OnComplete([central] {
+            if (central)
+              central->GameObject()->SetLayer(Platform::LayerMask::NameToLayer(ClickableOnlyName));
+          })));
   // A damped spring: pulled to the slot and turned upright on every physics step.
   AddDisposable(Platform::Tweens::To(
                     [this, central](float) {

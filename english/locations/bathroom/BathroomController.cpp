@@ -51,11 +51,6 @@ Ref<T> FirstOf(const std::vector<Ref<BathroomActivityHierarchy>>& hierarchies) {
 
 }  // namespace
 
-void BathroomLayerKeeper::OnDestroy() {
-  if (Quarn::Service::ServiceContainer::HasLayer(Bathroom::LayerName))
-    Quarn::Service::ServiceContainer::Dispose(Bathroom::LayerName);
-}
-
 BathroomController::~BathroomController() = default;
 
 void BathroomController::OnInitialize() {
@@ -77,7 +72,6 @@ void BathroomController::OnBundlesLoaded() { Build(); }
 
 bool BathroomController::Build() {
   _root = Platform::GameObject::Create(RootName);
-  _root->AddComponent<BathroomLayerKeeper>();
   if (const auto& header = MiniGameHeader()) {
     const auto asset = Quarn::Engine::AssetProvider::GetOrNull(header->MiniGameDescription);
     _bathroomDescription =
@@ -116,6 +110,7 @@ bool BathroomController::Build() {
     _showerController = std::make_shared<BathroomShowerController>(
         _bathroomLocationHierarchy->Shower, _avatar, _hintController);
   if (!CreateActivities()) return false;
+  LiftAvatarOverTheBelt();
 
   if (_uiManager)
     _windowHierarchy = _uiManager->CreateWindow<BathroomWindowHierarchy>(
@@ -167,10 +162,8 @@ bool BathroomController::CreateAvatar(const Ref<BathroomLocationHierarchy>& loca
   // Under the anchor in its frame: the anchor places and sizes the avatar.
   _avatar = std::make_shared<AvatarController>(
       Platform::Object::Instantiate(avatarTemplate, anchor, false), false);
-  if (const auto model = _avatar->ModelRoot()) {
-    model->SetPosition(model->Position() + Vector3(0, 0.95f, 0));
-    model->SetLocalScale(Vector3(2.2f, 2.2f, 2.2f));
-  }
+  // Lifted above the belt only once the activities are made (LiftAvatarOverTheBelt).
+  if (const auto model = _avatar->ModelRoot()) model->SetLocalScale(Vector3(2.2f, 2.2f, 2.2f));
   // The avatar's colliders come on the default layer (the English game names its layers at run
   // time, after templates are authored); the washes find the body on the avatar layer.
   if (const auto root = _avatar->Root()) {
@@ -183,6 +176,13 @@ bool BathroomController::CreateAvatar(const Ref<BathroomLocationHierarchy>& loca
     if (const auto renderer = board->GetComponent<Platform::Renderer>())
       renderer->SetEnabled(false);
   return true;
+}
+
+// The washes sample the body where it stands for the care, down at its anchor, where the belt's
+// end brings it back; in between it stands 0.95 higher, over the belt.
+void BathroomController::LiftAvatarOverTheBelt() {
+  if (const auto model = _avatar ? _avatar->ModelRoot() : nullptr)
+    model->SetPosition(model->Position() + Vector3(0, 0.95f, 0));
 }
 
 bool BathroomController::CreateActivities() {

@@ -26,7 +26,6 @@
 #include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomHierarchies.h"
 #include "english/locations/bathroom/BathroomHintController.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 
@@ -38,14 +37,6 @@ class BathroomShowerController;
 class BathroomTakeStage;
 class MainCamera;
 class UiManager;
-
-// On "BathroomRoot": an app that ends with the bathroom open tears its scene down before the
-// program's statics go, and the keeper disposes the location's layer then, while the services
-// its controller releases still exist.
-class BathroomLayerKeeper final : public Platform::MonoBehaviour {
- protected:
-  void OnDestroy() override;
-};
 
 class BathroomController final : public MiniGameController {
  public:
@@ -81,6 +72,7 @@ class BathroomController final : public MiniGameController {
   bool Fail(const std::string& what);
   bool CreateAvatar(const Platform::Ref<BathroomLocationHierarchy>& location);
   bool CreateActivities();
+  void LiftAvatarOverTheBelt();
   void AddActivity(std::shared_ptr<IBathroomActivityController> activity, bool withPhrase);
   void OnActivityCompleted(bool withPhrase);
   void OnTakeStageCompleted();

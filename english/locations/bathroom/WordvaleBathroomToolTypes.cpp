@@ -46,9 +46,6 @@ void RegisterBelt(Base::Reflection::ModuleBuilder& m) {
 void RegisterController(Base::Reflection::ModuleBuilder& m) {
   m.Class<BathroomController>("Velmoor.App.Wordvale.BathroomController")
       .Base<Quarn::Service::ServiceBase>();
-  m.Class<BathroomLayerKeeper>("Velmoor.App.Wordvale.BathroomLayerKeeper")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
 }
 
 void RegisterStrands(Base::Reflection::ModuleBuilder& m) {

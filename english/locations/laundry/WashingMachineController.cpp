@@ -1,8 +1,6 @@
 #include "english/locations/laundry/WashingMachineController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "english/locations/laundry/LaundryItemController.h"
 #include "framework/core/logging/LogUtil.h"
@@ -25,15 +23,11 @@ namespace {
 
 constexpr float ShakeHeight = 0.05f;
 constexpr float ShakePeriod = 0.1f;
+constexpr int ShakeVibrato = 10;
+constexpr int ShakeCount = 100;
 
 void PlaySource(const Platform::Ref<Platform::AudioSource>& source) {
   if (source) source->Play();
-}
-
-// One punch of the machine: up and back once per period, each period alike.
-float ShakeOffset(float elapsed) {
-  const float phase = std::fmod(elapsed, ShakePeriod) / ShakePeriod;
-  return ShakeHeight * std::sin(phase * std::numbers::pi_v<float>) * (1 - phase);
 }
 
 }  // namespace
@@ -72,10 +66,7 @@ WashingMachineController::WashingMachineController(Platform::Ref<WashingMachineH
     : _hierarchy(std::move(hierarchy)),
       _proxy(std::move(proxy)),
       _savedGravity(Platform::Physics2D::Gravity()) {
-  if (const auto transform = MachineTransform()) {
-    _machineRestPosition = transform->Position();
-    _machinePositionY = _machineRestPosition.y;
-  }
+  if (const auto transform = MachineTransform()) _machinePositionY = transform->Position().y;
   if (_hierarchy && _hierarchy->StartButton)
     _startButton = _hierarchy->StartButton->PointerUp.Subscribe(
         [this](Platform::PointerEventData&) { HandleStartButtonClicked(); });
@@ -119,7 +110,7 @@ void WashingMachineController::StartWashingMachine() {
   if (_started) {
     if (_hierarchy && _hierarchy->BubblesParticleSystem)
       _hierarchy->BubblesParticleSystem->Emit(TapBubbles);
-    _washTimeScale = 1;
+    if (_movingSequence.IsActive()) _movingSequence.SetTimeScale(1);
     SpeedUp();
     CreateDecreaseSequence();
     _wakeUpApplied.Raise();
@@ -133,43 +124,68 @@ void WashingMachineController::StartWashingMachine() {
   if (_hierarchy && _hierarchy->BubblesParticleSystem)
     _hierarchy->BubblesParticleSystem->Play(true);
   if (_hierarchy) PlaySource(_hierarchy->WashingAudioSource);
-  _washElapsed = 0;
-  _washTimeScale = 1;
-  if (_proxy) {
-    const std::weak_ptr<WashingMachineController> weak = weak_from_this();
-    _fixedStep = _proxy->FixedUpdated().Subscribe([weak] {
-      if (const auto self = weak.lock()) self->StepWash();
-    });
-  }
+  CreateMovingSequence();
   SetWashing(true);
   CreateDecreaseSequence();
 }
 
-void WashingMachineController::StepWash() {
-  if (!_started || _finished) return;
-  const float before = _washElapsed;
-  _washElapsed =
-      std::min(WashDuration, _washElapsed + Platform::Time::FixedDeltaTime() * _washTimeScale);
-  if (_hierarchy && _hierarchy->DrumTransform) {
-    _hierarchy->DrumTransform->SetLocalEulerAngles({0, 0, DrumTurn * _washElapsed / WashDuration});
-    const Platform::Vector3 center = _hierarchy->DrumTransform->Position();
-    for (const auto& item : _items)
-      if (item) item->AddRadialForce({center.x, center.y});
+float WashingMachineController::WashElapsed() const {
+  if (_finished) return WashDuration;
+  return _movingSequence.IsActive() ? _movingSequence.Elapsed() : 0.0f;
+}
+
+void WashingMachineController::CreateMovingSequence() {
+  _movingSequence.Kill();
+  _movingSequence = Platform::Tweens::Sequence();
+  const std::weak_ptr<WashingMachineController> weak = weak_from_this();
+  const auto drum = _hierarchy ? _hierarchy->DrumTransform : nullptr;
+  if (drum) {
+    _movingSequence.Join(Platform::Tweens::Rotate(drum, {0, 0, DrumTurn}, WashDuration,
+                                                  Platform::RotateMode::FastBeyond360)
+                             .OnUpdate([weak, drum] {
+                               const auto self = weak.lock();
+                               if (!self || !drum) return;
+                               const Platform::Vector3 center = drum->Position();
+                               for (const auto& item : self->_items)
+                                 if (item) item->AddRadialForce({center.x, center.y});
+                             }));
   }
-  const float clean = std::min(1.0f, _washElapsed / CleanDuration);
-  if (before < CleanDuration || clean >= 1)
-    for (const auto& item : _items)
-      if (item) item->Clean(clean);
+  _movingSequence.Join(Platform::Tweens::To(
+      [weak](float clean) {
+        if (const auto self = weak.lock())
+          for (const auto& item : self->_items)
+            if (item) item->Clean(clean);
+      },
+      0.0f, 1.0f, CleanDuration));
   if (const auto transform = MachineTransform()) {
-    const float offset = _washElapsed >= WashDuration ? 0 : ShakeOffset(_washElapsed);
-    transform->SetPosition(_machineRestPosition + Platform::Vector3(0, offset, 0));
-    const float y = transform->Position().y;
-    const float delta = y - _machinePositionY;
-    _machinePositionY = y;
-    _machinePositionChanged.Raise(delta);
+    _movingSequence.Join(
+        Platform::Tweens::PunchPosition(transform, {0, ShakeHeight, 0}, ShakePeriod, ShakeVibrato,
+                                        1.0f)
+            .SetLoops(ShakeCount)
+            .OnUpdate([weak] {
+              if (const auto self = weak.lock()) self->HandleMachinePushed();
+            }));
   }
-  SetProgress(_washElapsed / WashDuration);
-  if (_washElapsed >= WashDuration) HandleWashingFinished();
+  _movingSequence
+      .Join(Platform::Tweens::To(
+                [weak](float progress) {
+                  if (const auto self = weak.lock()) self->SetProgress(progress);
+                },
+                0.0f, 1.0f, WashDuration)
+                .SetEase(Platform::Ease::Linear))
+      .AppendCallback([weak] {
+        if (const auto self = weak.lock()) self->HandleWashingFinished();
+      })
+      .SetUpdate(Platform::UpdateType::Fixed);
+}
+
+void WashingMachineController::HandleMachinePushed() {
+  const auto transform = MachineTransform();
+  if (!transform) return;
+  const float y = transform->Position().y;
+  const float delta = y - _machinePositionY;
+  _machinePositionY = y;
+  _machinePositionChanged.Raise(delta);
 }
 
 void WashingMachineController::CreateDecreaseSequence() {
@@ -181,7 +197,8 @@ void WashingMachineController::CreateDecreaseSequence() {
                                                     [weak](float speed) {
                                                       const auto self = weak.lock();
                                                       if (!self) return;
-                                                      self->_washTimeScale = speed;
+                                                      if (self->_movingSequence.IsActive())
+                                                        self->_movingSequence.SetTimeScale(speed);
                                                       self->SetWashingSpeed(speed);
                                                     },
                                                     1.0f, MinWashSpeed, 3.0f)
@@ -205,7 +222,6 @@ void WashingMachineController::HandleStartButtonClicked() {
 
 void WashingMachineController::HandleWashingFinished() {
   _finished = true;
-  _fixedStep.Dispose();
   _decreaseSequence.Kill();
   if (_hierarchy && _hierarchy->WashingAudioSource) _hierarchy->WashingAudioSource->Stop();
   _startButton.Dispose();
@@ -262,8 +278,8 @@ void WashingMachineController::Dispose() {
   if (_disposed) return;
   _disposed = true;
   RestoreGravity();
-  _fixedStep.Dispose();
   _startButton.Dispose();
+  _movingSequence.Kill();
   _decreaseSequence.Kill();
   _pushTween.Kill();
   _items.clear();

@@ -4,10 +4,11 @@
 // Machine: idle → loaded (AllClothesLoaded: door closed, drawer open) → powder in (SetPowder
 // reaching 1) → started (StartWashingMachine: 2D gravity (0, 0), bubbles, the wash) ⇄ sped up by
 // presses on the start button → finished (gravity back, door open, start button dead). The wash
-// is a 10 s clock stepped in the physics step and run at its own speed: the drum turns -3600°,
-// the pieces swirl and lose their dirt over 9 s, the machine shakes and "Progress" rises. The
-// speed falls from 1 to 0.3 over 3 s after 0.5 s unless the child presses again. Disposing
-// restores the gravity when the machine changed it, so leaving mid-wash leaves no trace.
+// is a 10 s tween sequence moved in the physics step at its own time scale: the drum turns
+// -3600°, the pieces swirl and lose their dirt over 9 s, the machine shakes and "Progress"
+// rises. The time scale falls from 1 to 0.3 over 3 s after 0.5 s unless the child presses
+// again. Disposing restores the gravity when the machine changed it, so leaving mid-wash leaves
+// no trace.
 //
 // Powder: Apply(duration) moves the box to the machine's powder anchor, pours for 1 s raising
 // PowderStatusChanged (0..1) on every update, and moves back. Main thread only.
@@ -49,7 +50,7 @@ class WashingMachineController final
   static std::int32_t WashSpeed();
   static std::int32_t ClothDoorOpen();
 
-  // The physics step comes from `proxy` (the laundry layer's EngineEventProxy).
+  // `proxy` is the laundry layer's EngineEventProxy.
   WashingMachineController(Platform::Ref<WashingMachineHierarchy> hierarchy,
                            std::shared_ptr<EngineEventProxy> proxy);
   ~WashingMachineController() override;
@@ -80,16 +81,18 @@ class WashingMachineController final
   bool Finished() const noexcept { return _finished; }
   bool PowderLoaded() const noexcept { return _powderLoaded; }
   bool AllClothesAreLoaded() const noexcept { return _allClothesLoaded; }
-  // The wash clock's speed: 1 after a start or a press, falling to 0.3.
-  float WashTimeScale() const noexcept { return _washTimeScale; }
-  float WashElapsed() const noexcept { return _washElapsed; }
+  // The wash sequence's time scale: 1 after a start or a press, falling to 0.3.
+  float WashTimeScale() const { return _movingSequence.TimeScale(); }
+  // Seconds of the wash played (0 before the start, 10 once finished).
+  float WashElapsed() const;
   const Platform::Vector2& SavedGravity() const noexcept { return _savedGravity; }
   // A press on the start button (its pointer-up).
   void HandleStartButtonClicked();
 
  private:
   void CreateDecreaseSequence();
-  void StepWash();
+  void CreateMovingSequence();
+  void HandleMachinePushed();
   void HandleWashingFinished();
   void RestoreGravity();
   Platform::Ref<Platform::Transform> MachineTransform() const;
@@ -99,7 +102,8 @@ class WashingMachineController final
   Base::Event<> _washingStarted, _wakeUpApplied, _washingFinished;
   Base::Event<float> _machinePositionChanged;
   Base::Event<const Platform::Ref<Platform::Transform>&> _clicked;
-  Base::Subscription _fixedStep, _startButton;
+  Base::Subscription _startButton;
+  Platform::Sequence _movingSequence;
   Platform::Sequence _decreaseSequence;
   Platform::Sequence _pushTween;
   std::vector<std::shared_ptr<LaundryItemController>> _items;
@@ -110,10 +114,7 @@ class WashingMachineController final
   bool _gravityChanged = false;
   bool _disposed = false;
   Platform::Vector2 _savedGravity;
-  Platform::Vector3 _machineRestPosition;
   float _machinePositionY = 0;
-  float _washElapsed = 0;
-  float _washTimeScale = 1;
 };
 
 class WashingPowderController final : public Base::IDisposable,

@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
-#include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
 
 namespace Velmoor::App::Wordvale::Market {
@@ -22,12 +21,6 @@ MarketEatLocationController::MarketEatLocationController(
   mouth->Transform()->SetParent(levelRoot_->Transform(), false);
   mouth->Transform()->SetPosition(Platform::Vector3(-2.54f, 1.52f, 0));
   mouth->SetLayer(WordvaleGameState::MarketBasketLayerIndex());
-  // A held body of its own: the physics world reports no contacts between the dragged
-  // (kinematic) items and a collider without one.
-  const auto body = mouth->AddComponent<Platform::Rigidbody2D>();
-  body->SetBodyType(Platform::RigidbodyType2D::Dynamic);
-  body->SetGravityScale(0);
-  body->SetConstraints(Platform::RigidbodyConstraints2D::FreezeAll);
   mouthCollider_ = mouth->AddComponent<Platform::CircleCollider2D>();
   mouthCollider_->SetRadius(MouthRadius);
   mouthCollider_->SetIsTrigger(true);

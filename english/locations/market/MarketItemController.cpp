@@ -222,8 +222,9 @@ Platform::Sequence MarketItemController::MoveToTerminal(UfoController& ufo, cons
 void MarketItemController::Push() {
   if (!body_) return;
   body_->AddForce(Platform::Vector2(0, PushImpulse), Platform::ForceMode2D::Impulse);
-  // One check now: the jump itself must not read as a landing later.
-  if (tracking_) TrackSpeed();
+  // One check now, tracked or not, so the jump reads as a landing at once and never later; the
+  // per-frame tracking is not restarted.
+  CheckLanding();
 }
 
 void MarketItemController::SetHorizontalSpeed(float velocity) {
@@ -389,7 +390,11 @@ void MarketItemController::StopSpeedTracking() {
 }
 
 void MarketItemController::TrackSpeed() {
-  if (!tracking_ || !body_) return;
+  if (tracking_) CheckLanding();
+}
+
+void MarketItemController::CheckLanding() {
+  if (!body_) return;
   const float speed = body_->Velocity().y;
   if (speed <= lastVerticalSpeed_) {
     lastVerticalSpeed_ = speed;

@@ -127,7 +127,11 @@ class MarketItemController final : public Base::IDisposable {
   void SetLayer(std::int32_t layer);
   void StartSpeedTracking();
   void StopSpeedTracking();
+  // The per-frame landing check while tracked.
   void TrackSpeed();
+  // The vertical speed rose since the last look: a landing (squash, SpeedChanged); else it is
+  // remembered.
+  void CheckLanding();
   void KillMoveTween();
 
   Market::MarketItem description_;

@@ -21,8 +21,22 @@ using Util::IsPrimaryPointer;
 
 namespace {
 
-Vector3 World(const Platform::Camera& camera, Vector2 screen) {
-  return camera.ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+Vector3 World(const Platform::Camera& camera, Vector2 screen, float depth = 0.0f) {
+  return camera.ScreenToWorldPoint({screen.x, screen.y, depth});
+}
+
+// Where a drag seen through a perspective camera is held: the depth of what the press hit, else
+// of the world origin, else 10 units.
+float PerspectiveDragDepth(const Platform::Camera& camera, const PointerEventData& eventData) {
+  const Platform::Ref<Platform::Transform> view = camera.Transform();
+  const Vector3 forward = view->Forward();
+  const Platform::RaycastResult& hit = eventData.PointerPressRaycast();
+  if (hit.IsValid()) {
+    const float depth = Vector3::Dot(hit.worldPosition - view->Position(), forward);
+    if (depth > camera.NearClipPlane()) return depth;
+  }
+  const float origin = Vector3::Dot(-view->Position(), forward);
+  return origin > camera.NearClipPlane() ? origin : 10.0f;
 }
 
 }  // namespace
@@ -84,14 +98,16 @@ void DraggableCamera::OnBeginDrag(PointerEventData& eventData) {
   KillGlide();
   ResetBuffers();
   _previousScreenPosition = eventData.PressPosition();
+  const Platform::Ref<Platform::Camera> camera = Camera();
+  _dragDepth = camera && !camera->Orthographic() ? PerspectiveDragDepth(*camera, eventData) : 0.0f;
   _beginDrag.Raise(eventData);
 }
 
 void DraggableCamera::OnDrag(PointerEventData& eventData) {
   if (!IsActiveAndEnabled() || !IsPrimaryPointer(eventData) || _locked) return;
   const Platform::Camera& camera = *Camera();
-  const Vector3 delta =
-      World(camera, _previousScreenPosition) - World(camera, eventData.Position());
+  const Vector3 delta = World(camera, _previousScreenPosition, _dragDepth) -
+                        World(camera, eventData.Position(), _dragDepth);
   _previousScreenPosition = eventData.Position();
   const Vector2 move = Record({delta.x, delta.y});
   Transform()->SetPosition(Transform()->Position() + Vector3(move.x, move.y, 0.0f));

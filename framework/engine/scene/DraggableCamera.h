@@ -4,7 +4,9 @@
 // - DraggableCamera: the child drags the camera (the scene follows the finger) and it glides on
 //   after the release by the movement of the last AverageOffsetMeasureTime seconds. A catcher
 //   child "DragCollider" behind everything receives presses on empty background. Owners lock it
-//   while they move the camera themselves and forward their items' drags to it.
+//   while they move the camera themselves and forward their items' drags to it. A perspective
+//   camera moves so that the point pressed (at the depth of what the press hit) follows the
+//   finger.
 // - BoundedDraggableObject: a large object dragged under a fixed camera, kept covering its view.
 // - BoundedCamera: keeps a camera's view inside a world box.
 // The glide is a move tween; a press, a new drag, a lock or destruction kills it.
@@ -87,6 +89,9 @@ class DraggableCamera : public DragGlide {
 
  private:
   Platform::Ref<Platform::Camera> _camera;
+  // The view depth the drag converts screen points at: 0 for an orthographic camera, the
+  // pressed point's for a perspective one (at depth 0 every screen point is the camera's own).
+  float _dragDepth = 0.0f;
 };
 
 class BoundedDraggableObject : public DragGlide {

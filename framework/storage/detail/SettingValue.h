@@ -56,9 +56,8 @@ bool IsNone(const T& value) {
   }
 }
 
-// Compact JSON text; a colour's members are written in the order r, g, b, a, as stored settings
-// have always kept them (every other object keeps its members sorted by name).
-std::string SettingText(const nlohmann::json& json);
+// Compact JSON text, each record's members in their declared order (a colour's r, g, b, a).
+std::string SettingText(const nlohmann::ordered_json& json);
 
 template <class T>
 std::string ToText(const T& value) {

@@ -57,10 +57,11 @@ class ISerializer {
  protected:
   using TreeReader = std::function<void(const nlohmann::json& tree)>;
 
-  virtual void SaveTree(const std::string& fileName, const nlohmann::json& tree) = 0;
+  // Trees keep the records' member order.
+  virtual void SaveTree(const std::string& fileName, const nlohmann::ordered_json& tree) = 0;
   // Hands the file's tree to `read`; nothing when the file does not exist.
   virtual void LoadTree(const std::string& fileName, const TreeReader& read) = 0;
-  virtual void SerializeTree(const nlohmann::json& tree, Text& text, Bytes& bytes) = 0;
+  virtual void SerializeTree(const nlohmann::ordered_json& tree, Text& text, Bytes& bytes) = 0;
   virtual void DeserializeTree(const Text& text, const Bytes& bytes, const TreeReader& read) = 0;
 };
 

@@ -331,9 +331,10 @@ Platform::Ref<Sequence> RockbandController::GetNextSequenceForLevel() const {
   if (Platform::Ref<Sequence> unsolved = GetNextSequenceForLevelOrNull()) return unsolved;
   if (!_currentLevel) return {};
   const auto& sequences = _currentLevel->Sequences();
+  const Platform::Ref<Sequence>& played = _currentSequence ? _currentSequence : _lastSolvedSequence;
   std::vector<Platform::Ref<Sequence>> others;
   for (const auto& sequence : sequences)
-    if (sequence != _currentSequence) others.push_back(sequence);
+    if (sequence != played) others.push_back(sequence);
   // A level of one melody keeps it: the child replays what there is.
   if (others.empty()) return sequences.empty() ? Platform::Ref<Sequence>() : sequences.front();
   return others[static_cast<std::size_t>(
@@ -369,9 +370,11 @@ void RockbandController::SetRandomSequence() {
   if (!_currentLevel || _currentLevel->Sequences().empty()) return;
   const int count = static_cast<int>(_currentLevel->Sequences().size());
   int index = Platform::Random::Range(0, count);
+  const std::int32_t played =
+      _currentMelodyIndex >= 0 ? _currentMelodyIndex : _currentLevel->IndexOf(_lastSolvedSequence);
   // A level of one melody keeps it.
-  if (_currentMelodyIndex >= 0 && count > 1)
-    while (index == _currentMelodyIndex) index = Platform::Random::Range(0, count);
+  if (played >= 0 && count > 1)
+    while (index == played) index = Platform::Random::Range(0, count);
   _currentMelodyIndex = index;
   _currentSequence = _currentLevel->Sequences()[static_cast<std::size_t>(index)];
 }
@@ -449,6 +452,7 @@ void RockbandController::WriteProgress() {
 
 void RockbandController::OnSequenceSuccess() {
   if (NavigationPanelRockband* panel = NavigationPanel()) panel->UpdateItem(_currentSequence);
+  _lastSolvedSequence = _currentSequence;
   _currentSequence = {};
   _currentMelodyIndex = -1;
   if (_sceneController) _sceneController->StartCelebration();

@@ -177,6 +177,9 @@ class RockbandController final
   std::shared_ptr<RockbandSceneController> _sceneController;
   Platform::Ref<Sequence> _currentSequence;
   std::int32_t _currentMelodyIndex = -1;
+  // The melody just solved: a success clears the current one, and the next random choice must
+  // still not repeat it.
+  Platform::Ref<Sequence> _lastSolvedSequence;
   bool _isStageCompleted = false;
   bool _isRerunMode = false;
   std::string _currentSceneName;

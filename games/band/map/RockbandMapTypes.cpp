@@ -6,6 +6,7 @@
 #include "games/band/map/RockbandLevelSelectItemInformer.h"
 #include "games/band/map/RockbandLevelSelectViewInformer.h"
 #include "games/band/map/RoundDragCamera.h"
+#include "shell/app/levels/NavigationPanelRegistration.h"
 
 namespace Velmoor::App::Rockband::detail {
 
@@ -23,9 +24,8 @@ void RegisterRockbandMapTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("isAllowXAxisDrag", &RoundDragCamera::isAllowXAxisDrag)
       .Field("isAllowYAxisDrag", &RoundDragCamera::isAllowYAxisDrag)
       .Field("intertiaFalloff", &RoundDragCamera::intertiaFalloff);
-  m.Class<NavigationPanelRockband>("Velmoor.App.Rockband.NavigationPanelRockband")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
+  RegisterNavigationPanelMembers(
+      m.Class<NavigationPanelRockband>("Velmoor.App.Rockband.NavigationPanelRockband"));
   using Item = RockbandLevelSelectItemInformer;
   m.Class<Item>("Velmoor.App.Rockband.RockbandLevelSelectItemInformer")
       .Base<MonoInformerBase>()

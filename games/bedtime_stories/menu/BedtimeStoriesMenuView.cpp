@@ -1,6 +1,7 @@
 #include "games/bedtime_stories/menu/BedtimeStoriesMenuView.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
@@ -106,6 +107,7 @@ void BedtimeStoriesMenuView::Init(const Platform::Ref<BedtimeStoriesGameContent>
     }
   }
   CenterToBestVideo();
+  Platform::Debug::Log("[BedtimeStoriesMenuView] Stories shown: " + std::to_string(_stories.size()));
 }
 
 void BedtimeStoriesMenuView::OnStoryItemCreated(

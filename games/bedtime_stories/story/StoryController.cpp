@@ -150,7 +150,7 @@ void StoryController::StartStory() {
   _forkChooses.clear();
   _history.clear();
   _currentPage = {};
-  _pauseTime = 0.0f;
+  _pauseTime = _pausedAt = 0.0f;
   _isPause = false;
   if (_viewController) _viewController->SetStoryName(_storyConfig->NameTid);
   Platform::Ref<StoryPageConfigBase> page = _storyConfig->FirstPage;
@@ -188,6 +188,7 @@ void StoryController::StartStory() {
       _currentPageIndex = progress.PageIndex;
       _history = std::move(history);
       _forkChooses = progress.ForkChooses;
+      _pausedAt = progress.Time;
       if (!page->IsFork()) _pauseTime = std::max(progress.Time - kSavedStepBack, 0.0f);
     } else {
       // The story's pages changed since the point was kept: it starts over.
@@ -204,10 +205,7 @@ void StoryController::SetPage(const Platform::Ref<StoryPageConfigBase>& page,
                               StoryLogisticAction action, std::int32_t index) {
   if (!page) return;
   Platform::Resources::UnloadUnusedAssets();
-  Platform::Ref<Platform::AudioClip> background = page->BackgroundSound.Clip;
-  if (!background && _storyConfig) background = _storyConfig->BackgroundSound.Clip;
-  if (const auto neighbours = FindBedtimeStoriesNeighbours(); neighbours && background)
-    _backgroundSoundAudioInfo = neighbours->PlayMusic(background);
+  PlayBackground(*page);
 
   switch (action) {
     case StoryLogisticAction::Init:
@@ -234,7 +232,8 @@ void StoryController::ShowPage(const Platform::Ref<StoryPageConfigBase>& page) {
   if (_currentPage) _history.push_back(_currentPage);
   _previousForkStatus = _forkPageStatus = ForkStatus::Question;
   KillWait();
-  if (!_isRestart) _pauseTime = 0.0f;
+  if (!_isRestart) _pauseTime = _pausedAt = 0.0f;
+  _atEnd = false;
   _currentPage = page;
   if (_pageController) _pageController->SetPage(page, _forkChooses);
   if (_viewController) {
@@ -267,9 +266,10 @@ void StoryController::GoNextPage() {
     SetPage(next, StoryLogisticAction::Forward);
     return;
   }
-  _endReached = true;
+  _endReached = _atEnd = true;
   FadeOutSounds();
   if (_viewController) _viewController->SetEndState();
+  Platform::Debug::Log("The end: again or menu");
 }
 
 // ---- narration ----------------------------------------------------------------------------
@@ -277,6 +277,17 @@ void StoryController::GoNextPage() {
 void StoryController::FadeOutSounds() {
   _storyVoicingAudioInfo.Stop(kSoundFade);
   _backgroundSoundAudioInfo.Stop(kSoundFade);
+}
+
+void StoryController::PlayBackground(const StoryPageConfigBase& page) {
+  Platform::Ref<Platform::AudioClip> background = page.BackgroundSound.Clip;
+  if (!background && _storyConfig) background = _storyConfig->BackgroundSound.Clip;
+  if (const auto neighbours = FindBedtimeStoriesNeighbours(); neighbours && background) {
+    // A fade still running on the music source would stop the new play at its end.
+    if (const Platform::Ref<Platform::AudioSource>& source = _backgroundSoundAudioInfo.Source())
+      Platform::Tweens::Kill(source);
+    _backgroundSoundAudioInfo = neighbours->PlayMusic(background);
+  }
 }
 
 void StoryController::KillWait() {
@@ -291,7 +302,8 @@ float StoryController::NarrationPosition() const {
 }
 
 void StoryController::PlayLocalizedSound(const std::string& id, float time) {
-  FadeOutSounds();
+  // The page's background plays on under its narrations; only the previous narration goes.
+  _storyVoicingAudioInfo.Stop(kSoundFade);
   _currentSoundId = id;
   const std::uint64_t play = ++_narrationPlay;
   const std::weak_ptr<StoryController> weak = Weak();
@@ -362,6 +374,7 @@ void StoryController::RunForkStep(ForkStatus status, float time) {
       _forkPageStatus = ForkStatus::Waiting;
       _pageController->DoGrayRightSide(false, {});
       PlayLocalizedSound(std::string(), time);
+      Platform::Debug::Log("Fork: the child's turn");
       break;
     case ForkStatus::Waiting:
       _forkPageStatus = ForkStatus::Question;
@@ -421,11 +434,12 @@ void StoryController::OnPauseAction() {
   if (!_currentPage) return;
   if (Fork() == nullptr) {
     if (pausing) {
-      _pauseTime = NarrationPosition();
+      _pauseTime = _pausedAt = NarrationPosition();
       // The page must not turn while the story is paused.
       KillWait();
       FadeOutSounds();
     } else {
+      PlayBackground(*_currentPage);
       PlayLocalizedSound(_currentSoundId, std::max(_pauseTime - kResumeStepBack, 0.0f));
     }
     return;
@@ -446,11 +460,15 @@ void StoryController::OnPauseAction() {
     ++_forkStep;
     _previousForkStatus = _forkPageStatus;
     _forkPageStatus = ForkStatus::Pause;
+    _pausedAt = _pauseTime;
     FadeOutSounds();
     return;
   }
   const float time = std::max(_pauseTime - kResumeStepBack, 0.0f);
   _forkPageStatus = ForkStatus::Unpausing;
+  // A chosen side ends in silence until the next page; before that the background comes back.
+  if (_previousForkStatus != ForkStatus::Ending && _previousForkStatus != ForkStatus::EndingSound)
+    PlayBackground(*_currentPage);
   switch (_previousForkStatus) {
     case ForkStatus::Question:
       RunForkStep(ForkStatus::Waiting, time);
@@ -499,16 +517,22 @@ void StoryController::OnPrevPageAction() {
 void StoryController::OnNextPageAction() { GoNextPage(); }
 
 void StoryController::OnHomeAction() {
-  SaveProgress();
+  // A story heard to its end opens at its start again.
+  if (_atEnd)
+    DeleteProgress();
+  else
+    SaveProgress();
   exited_.Raise(_endReached);
 }
 
 void StoryController::OnForceHomeAction() {
+  Platform::Debug::Log("Menu from the end");
   DeleteProgress();
   exited_.Raise(_endReached);
 }
 
 void StoryController::OnReplayAction() {
+  Platform::Debug::Log("The story again");
   _currentPageIndex = 0;
   DeleteProgress();
   StartStory();
@@ -520,7 +544,7 @@ void StoryController::SaveProgress() {
   if (!_level) return;
   StoryProgress progress;
   progress.ForkChooses = _forkChooses;
-  progress.Time = NarrationPosition();
+  progress.Time = _isPause ? _pausedAt : NarrationPosition();
   progress.PageIndex = _currentPageIndex;
   for (const Platform::Ref<StoryPageConfigBase>& page : _history)
     progress.History.push_back(page ? page->Name() : std::string());

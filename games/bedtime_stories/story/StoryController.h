@@ -119,6 +119,7 @@ class StoryController : public std::enable_shared_from_this<StoryController> {
   void Choose(bool isRight);
   void StartChooseAnimation(float time);
   void FadeOutSounds();
+  void PlayBackground(const StoryPageConfigBase& page);
   void KillWait();
   float NarrationPosition() const;
   void SaveProgress();
@@ -147,6 +148,11 @@ class StoryController : public std::enable_shared_from_this<StoryController> {
   bool _isRestart = false;
   std::string _currentSoundId;
   float _pauseTime = 0.0f;
+  // The narration position a paused page stands at, kept as its resume point: the narration
+  // itself is faded out while paused.
+  float _pausedAt = 0.0f;
+  // The end group shows: the last page's narration ended and no page was shown since.
+  bool _atEnd = false;
   Platform::Tween _awaitTween;
   bool _isRight = false;
   ForkStatus _previousForkStatus = ForkStatus::None;

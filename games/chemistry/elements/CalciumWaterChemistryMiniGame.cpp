@@ -139,7 +139,10 @@ void CalciumWaterChemistryMiniGame::ClickOnWaterDischargeButton(
                                     [self](float value) {
                                       if (!self) return;
                                       self->_waterCapLevel = value;
-                                      Blend(self->_waterFlowSound, self->VolumeMultiplyer * value);
+                                      // The draining water fades with its level; the inflow's
+                                      // sound is the frame's own (silent without inflow).
+                                      Blend(self->_releaseWaterSound,
+                                            self->VolumeMultiplyer * value);
                                       self->RefreshAnimators();
                                     },
                                     _waterCapLevel, 0.0f, kDischargeSeconds))

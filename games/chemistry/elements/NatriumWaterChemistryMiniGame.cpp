@@ -137,12 +137,10 @@ void NatriumWaterChemistryMiniGame::UpdateFlushing(float deltaTime) {
     SetFloat(NaWaterLevel, 0.0f);
     SetBool(WaterDischargeButtonEnabled, false);
     SetBool(NaSwim, false);
-    if (_isStanding) {
-      SetCollider(_characterCollider, true);
-    } else {
-      SetTrigger(NaBackToStart);
-      OnStandingStart();
-    }
+    // A character already standing needs no way back, but the glass must be ready to fill
+    // again: staying in Flushing would repeat this end every frame until the next tap.
+    if (!_isStanding) SetTrigger(NaBackToStart);
+    OnStandingStart();
   }
   SetFloat(WaterCapLevel, _waterLevel);
 }

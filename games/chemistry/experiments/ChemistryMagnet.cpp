@@ -327,9 +327,12 @@ Platform::Routine ChemistryMagnet::ProcessTutorial() {
       HintDelay, [self] { return self && self->Moving(); },
       [self] {
         if (!self) return;
-        Platform::Vector3 to = self->Transform()->Position();
-        to.y = PullFreeHintY;
-        self->PointArrow(self->Transform(), to);
+        // Up to the second working height, where the element comes free: a fixed world height
+        // would point off the screen.
+        Platform::Vector3 local = self->Transform()->LocalPosition();
+        if (self->_attractValues.size() > 1) local.y = self->_attractValues[1];
+        const auto parent = self->Transform()->Parent();
+        self->PointArrow(self->Transform(), parent ? parent->TransformPoint(local) : local);
       },
       hide, [self] { return !self || self->_currentAttrackValueIndex >= 2; });
   co_await std::move(pullFree);

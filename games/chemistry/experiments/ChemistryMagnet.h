@@ -89,8 +89,6 @@ class ChemistryMagnet final : public Platform::MonoBehaviour {
   static constexpr float SoundFade = 0.1f;
   static constexpr float ArrowMoveTime = 2.0f;
   static constexpr float ArrowHideTime = 1.0f;
-  // The world height the arrow points to once the element hangs on the magnet: up, off the pile.
-  static constexpr float PullFreeHintY = 20.0f;
   static constexpr int PartsCount = 3;
 
   ChemistryMagnet() = default;

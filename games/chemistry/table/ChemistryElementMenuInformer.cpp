@@ -373,13 +373,9 @@ void ChemistryElementMenuInformer::FetchAhead(const ChemistryLevel& level) {
       next = candidate;
   if (!next || !next->Bundle || next->IsComingSoon()) return;
   const auto neighbours = FindChemistryNeighbours();
-  if (!neighbours) return;
-  // The element's own bundle with its dependencies: forcing the dependencies alone would leave
-  // the element itself to its tap.
-  const auto query = neighbours->GetBundlesQueryForLevel(*next, *_game);
-  if (query.IsDownloaded()) return;
+  if (!neighbours || neighbours->GetBundlesQueryForLevel(*next, *_game).IsDownloaded()) return;
   if (_connectionCheckService && !_connectionCheckService->IsAvailable()) return;
-  neighbours->StartDownloadQuery(query);
+  neighbours->ForceLoadDependedBundles(next->Bundle, _game->GetBundleCheckerForLevel(*next));
 }
 
 void ChemistryElementMenuInformer::Launch(const Platform::Ref<ChemistryLevel>& level) {

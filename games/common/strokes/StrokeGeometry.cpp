@@ -27,8 +27,7 @@ using Quarn::Engine::EngineUtil;
 using Quarn::Engine::GeometryUtil;
 
 void StrokeGeometry::SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object) {
-  const int layer = Platform::LayerMask::NameToLayer(StrokeObjectLayerName);
-  if (layer >= 0) object->SetLayer(layer);
+  object->SetLayer(Platform::LayerMask::NameToLayer(StrokeObjectLayerName));
 }
 
 Platform::Ref<Platform::LineRenderer> StrokeGeometry::GenerateContour(

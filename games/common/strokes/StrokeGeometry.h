@@ -35,7 +35,7 @@ struct StrokeGeometry {
   static constexpr int StencilPathValue = 0;
   static constexpr const char* StrokeObjectLayerName = "HUD";
 
-  // Puts the object on the "HUD" layer; an app that names no such layer keeps its own.
+  // Puts the object on the "HUD" layer.
   static void SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object);
 
   // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`

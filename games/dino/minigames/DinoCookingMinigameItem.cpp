@@ -49,7 +49,11 @@ bool DinoCookingMinigameItem::IsShown() const { return GameObject()->ActiveSelf(
 
 void DinoCookingMinigameItem::SetSortingOrderFromHeight() {
   if (!_spriteRender) return;
-  _spriteRender->SetSortingOrder(static_cast<int>(-10.0f * Transform()->Position().y));
+  // The height in the mini-game's own view: its scene stands far up the pet world, where -10 x
+  // the world height would sort every item behind the table and the background.
+  float height = Transform()->Position().y;
+  if (_minigame && _minigame->Camera()) height -= _minigame->Camera()->Transform()->Position().y;
+  _spriteRender->SetSortingOrder(static_cast<int>(-10.0f * height));
 }
 
 void DinoCookingMinigameItem::SetColliderEnabled(bool enabled) {

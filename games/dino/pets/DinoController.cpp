@@ -65,7 +65,7 @@ void DinoController::Init(Platform::Ref<DinoGameController> controller,
   _dinoGameController = std::move(controller);
   _lifeLineConfig = std::move(kind);
   // Also taken here, not only when the loop starts: the body may touch the ground before.
-  BackgroundLayer = EnsureBackgroundLayer();
+  BackgroundLayer = FindBackgroundLayer();
   _kindName = _lifeLineConfig ? _lifeLineConfig->Name() : std::string();
   if (_lifeLineConfig)
     GameObject()->SetName(_kindName);
@@ -190,18 +190,14 @@ void DinoController::PlayBodySound(const std::string& tag) {
     source.PlayOneShot(body->DanceSound);
 }
 
-int DinoController::EnsureBackgroundLayer() {
-  const int named = Platform::LayerMask::NameToLayer(BackgroundLayerName);
-  if (named >= 0) return named;
-  if (!Platform::LayerMask::LayerToName(BackgroundLayerIndex).empty()) return -1;
-  Platform::LayerMask::SetLayerName(BackgroundLayerIndex, BackgroundLayerName);
-  return BackgroundLayerIndex;
+int DinoController::FindBackgroundLayer() {
+  return Platform::LayerMask::NameToLayer(BackgroundLayerName);
 }
 
 void DinoController::Start() { StartCoroutine(BehaviourLoop()); }
 
 Platform::Routine DinoController::BehaviourLoop() {
-  BackgroundLayer = EnsureBackgroundLayer();
+  BackgroundLayer = FindBackgroundLayer();
   co_await Platform::EndOfFrame{};
   _area = _dinoGameController
               ? _dinoGameController->GetAreaBounds()

@@ -81,12 +81,10 @@ class DinoController final : public Platform::MonoBehaviour, public Platform::IP
   static constexpr float LegArrivalDistance = 0.05f;
   static constexpr float TurnTolerance = 3.0f;
   static constexpr int KicksPerPlay = 4;
-  // Contacts with objects on this layer (the ground) are not counted. The world's ground
-  // stands on layer BackgroundLayerIndex; the name is given to it when nobody named it.
+  // Contacts with objects on this layer (the world's ground) are not counted.
   static constexpr const char* BackgroundLayerName = "Background";
-  static constexpr int BackgroundLayerIndex = 30;
-  // The layer named "Background" (naming BackgroundLayerIndex so when no layer has that name).
-  static int EnsureBackgroundLayer();
+  // The project's layer of that name (-1 without it).
+  static int FindBackgroundLayer();
 
   DinoController();
   ~DinoController() override;

@@ -230,6 +230,8 @@ void DinoGameController::HideTutorialHand() {
 }
 
 void DinoGameController::RunAward(DinoPlayerLevelAward award) {
+  // A level of the table without an award hands out nothing; the level still counts.
+  if (award == DinoPlayerLevelAward::None) return;
   if (award == DinoPlayerLevelAward::Dino) {
     StartNextCareWait();
     SetEggShown(true);

@@ -84,21 +84,28 @@ void PlayerInfoView::ReDraw() {
 }
 
 Platform::Routine PlayerInfoView::ActionRoutine(Platform::Ref<Platform::MonoBehaviour> owner) {
+  // The routine runs on the game controller, the view lives on its panel: it checks both.
+  const Platform::Ref<PlayerInfoView> self(this);
   for (;;) {
-    if (!owner) co_return;
+    if (!owner || !self) co_return;
     if (!_infoActions.empty()) {
       std::shared_ptr<PlayerInfoAction> action = std::move(_infoActions.front());
       _infoActions.pop_front();
       Platform::Routine step = action->Process(*this);
       co_await std::move(step);
+      if (!self) co_return;
       ReDraw();
     } else {
       co_await Platform::NextFrame{};
+      if (!self) co_return;
     }
-    // The display's panel gone or hidden ends the display for good.
+    // The display's panel gone ends the display. A hidden panel only holds the queue: the
+    // actions (and the awards their callbacks hand out) play when it shows again.
     const Platform::Ref<Platform::Transform> panel =
         PlayerLevelText ? PlayerLevelText->Transform()->Parent() : nullptr;
-    if (!panel || !panel->GameObject()->ActiveInHierarchy()) co_return;
+    if (!panel) co_return;
+    while (owner && panel && !panel->GameObject()->ActiveInHierarchy())
+      co_await Platform::NextFrame{};
   }
 }
 

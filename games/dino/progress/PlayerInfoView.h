@@ -2,8 +2,8 @@
 // The pet world's level display (a component on its panel): the level number and a bar filling with
 // the experience inside the level. It does not follow DinoPlayer: it keeps its own copy, set once
 // by Init, and plays a queue of display actions that the experience operation appends, one after
-// the other, in a routine on the game controller (one step per frame; it ends for good once the
-// display's panel is no longer active). So the bar fills visibly (an award of n points fills at n
+// the other, in a routine on the game controller (one step per frame; it ends once the display's
+// panel is gone, and waits while the panel is hidden). So the bar fills visibly (an award of n points fills at n
 // points per second: every award takes one second, unless the bar fills first), a level-up plays
 // its own animation, and the level's award is handed out (the level action's Callback) only when
 // that animation has ended. A level-up arrives as three actions: the award's experience (filling

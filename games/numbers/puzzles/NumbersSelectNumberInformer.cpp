@@ -161,7 +161,7 @@ void NumbersSelectNumberInformer::ShowHand() {
     if (const Ref<Platform::Renderer> renderer =
             _handObject->GetComponentInChildren<Platform::Renderer>(true))
       renderer->SetSortingOrder(kSelectNumberHandSortingOrder);
-    if (layer >= 0) Lib::Extensions::Extensions::SetLayerRecursively(_handObject, layer);
+    Lib::Extensions::Extensions::SetLayerRecursively(_handObject, layer);
   }
 }
 

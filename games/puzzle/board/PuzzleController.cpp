@@ -239,15 +239,14 @@ void PuzzleController::CreatePuzzleObjectAndCamera() {
     LogUtil::LogError("The puzzle picture draws nothing");
   }
   const int layer = Platform::LayerMask::NameToLayer(kPictureLayer);
-  if (layer >= 0) Extensions::SetLayerRecursively(_puzzleGameObject, layer);
+  Extensions::SetLayerRecursively(_puzzleGameObject, layer);
 
   const auto cameraObject = Platform::GameObject::Create("PuzzleCamera");
   cameraObject->Transform()->SetParent(_puzzleGameObject->Transform(), false);
   cameraObject->Transform()->SetPosition(
       Platform::Vector3(bounds.Center().x, bounds.Center().y, bounds.Center().z - 10.0f));
   _puzzleCamera = cameraObject->AddComponent<Platform::Camera>();
-  // Without the layer defined the picture's distance keeps it out of every other view.
-  _puzzleCamera->SetCullingMask(layer >= 0 ? (1 << layer) : -1);
+  _puzzleCamera->SetCullingMask(Platform::LayerMask::GetMask({kPictureLayer}));
   _puzzleCamera->SetOrthographic(true);
   _puzzleCamera->SetOrthographicSize(std::max(0.01f, bounds.Extents().y));
   _puzzleCamera->SetBackgroundColor(Platform::Color(0.99215686f, 0.9372549f, 0.6901961f, 0.0f));
@@ -256,6 +255,21 @@ void PuzzleController::CreatePuzzleObjectAndCamera() {
   if (!_puzzleFakeTexture)
     _puzzleFakeTexture = Platform::RenderTexture::Create(PictureTextureSize, PictureTextureSize, 0);
   _puzzleCamera->SetTargetTexture(_puzzleFakeTexture);
+}
+
+std::vector<std::int32_t> PuzzleController::SpawnSpots(const std::vector<std::uint8_t>& saved,
+                                                       std::int32_t cells, std::size_t spots) {
+  if (cells <= 0 || saved.size() != static_cast<std::size_t>(cells) ||
+      spots < static_cast<std::size_t>(cells))
+    return {};
+  std::vector<bool> seen(static_cast<std::size_t>(cells), false);
+  std::vector<std::int32_t> result;
+  for (const std::uint8_t spot : saved) {
+    if (spot >= cells || seen[spot]) return {};
+    seen[spot] = true;
+    result.push_back(spot);
+  }
+  return result;
 }
 
 std::vector<Platform::Ref<Platform::GameObject>> PuzzleController::CreatePiecesInSlotPositions(
@@ -343,8 +357,7 @@ void PuzzleController::CreateSquarePieceObjects() {
     }
     renderer->SetSortingLayerID(UiSortingLayer());
     renderer->SetSortingOrder(kSilhouetteSortingOrder);
-    const int hud = Platform::LayerMask::NameToLayer("HUD");
-    if (hud >= 0) _puzzleSillouhette->SetLayer(hud);
+    _puzzleSillouhette->SetLayer(Platform::LayerMask::NameToLayer("HUD"));
     _puzzleSillouhette->AddComponent<Quarn::Components::Rectangle>()->Set(
         Platform::Rect(left, bottom, width, height), Platform::Rect(0.0f, 0.0f, 1.0f, 1.0f));
     _puzzleSillouhette->Transform()->SetPosition(Platform::Vector3(0.0f, 0.0f, lowestZ + 2.0f));
@@ -357,6 +370,12 @@ void PuzzleController::CreateSquarePieceObjects() {
   std::vector<Platform::Ref<Platform::GameObject>> tray =
       CreatePiecesInSlotPositions(columns * rows);
   const std::shared_ptr<PuzzleLevelData> record = Record();
+  // The record's permutation deals cell k to tray spot PieceSpawnPositions[k], so a reopened
+  // level lays its loose pieces out as they were; without a usable one the deal is random.
+  const std::vector<std::int32_t> spots =
+      SpawnSpots(record ? record->PieceSpawnPositions : std::vector<std::uint8_t>{},
+                 columns * rows, tray.size());
+  std::vector<Platform::Ref<Platform::GameObject>> loose = tray;
   // A set without a fine grid grows its pieces on one derived from the side: 10 tiles a cell.
   const std::int32_t g = _initArgs.DifficultySet._squareGridSize > 0
                              ? _initArgs.DifficultySet._squareGridSize
@@ -428,10 +447,15 @@ void PuzzleController::CreateSquarePieceObjects() {
             Platform::Vector3(left + centre.x, bottom + centre.y, lowestZ + 1.0f));
       }
 
-      if (tray.empty()) continue;
-      const std::int32_t pick = Platform::Random::Range(0, static_cast<int>(tray.size()));
-      const Platform::Ref<Platform::GameObject> piece = tray[static_cast<std::size_t>(pick)];
-      tray.erase(tray.begin() + pick);
+      Platform::Ref<Platform::GameObject> piece;
+      if (!spots.empty()) {
+        piece = tray[static_cast<std::size_t>(spots[static_cast<std::size_t>(k)])];
+      } else {
+        if (loose.empty()) continue;
+        const std::int32_t pick = Platform::Random::Range(0, static_cast<int>(loose.size()));
+        piece = loose[static_cast<std::size_t>(pick)];
+        loose.erase(loose.begin() + pick);
+      }
       piece->SetName("Piece " + cell);
       const auto view = piece->GetComponentInChildren<Common::PuzzleCargoInformer>(true);
       if (!view) {

@@ -3,7 +3,8 @@
 // into a 1024 × 1024 texture through a camera of its own, lays out a slot per piece over the board
 // area with the piece's outline (pieces grown by the seeded generator on a grid of
 // _squareGridSize tiles), cuts the picture into piece meshes that all show the live texture,
-// deals the pieces onto random tray spots and restores the pieces already in place. A piece
+// deals the pieces onto tray spots by the record's random permutation (so a reopened level
+// lays out its loose pieces as before) and restores the pieces already in place. A piece
 // dropped on its own slot enters it and is saved at once; anywhere else it glides back.
 //
 // Completion moves the record's checkpoint Started → Finished (caption running) →
@@ -108,6 +109,10 @@ class PuzzleController final : public ControllerBase<PuzzleViewInformer> {
   void CreateSquarePieceObjects();
   void CreatePuzzleObjectAndCamera();
   std::vector<Platform::Ref<Platform::GameObject>> CreatePiecesInSlotPositions(std::int32_t count);
+  // The saved deal as tray spots by cell, when it is a permutation of the cells that the tray's
+  // spots can take; empty otherwise (a record from before, or a damaged one).
+  static std::vector<std::int32_t> SpawnSpots(const std::vector<std::uint8_t>& saved,
+                                              std::int32_t cells, std::size_t spots);
   void CreatePuzzleSquarePieceMesh(const Platform::Ref<Platform::MeshRenderer>& renderer,
                                    const std::vector<Platform::Vector3>& vertices,
                                    const Platform::Vector3& pieceMin,

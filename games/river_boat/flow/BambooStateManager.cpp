@@ -200,6 +200,8 @@ void BambooStateManager::OnPausePoint() {
 void BambooStateManager::OnBlockPoint() {
   if (_view) _view->HideGoButtonHint();
   if (!_currentScene) return;
+  Quarn::LogUtil::Log("[BambooStateManager] The boat stops at level " +
+                      std::to_string(_currentLevel ? _currentLevel->ID() : -1));
   _currentScene->BeginPandaGiveItems();
   if (!_levelComplete && _player) {
     _player->Block();

@@ -198,7 +198,8 @@ void BambooViewController::StartHelpLoop(bool withHand) {
   namespace T = Platform::Tweens;
   Platform::Sequence loop = T::Sequence();
   loop.Insert(0.0f, T::To(fade, 0.0f, settings.MaxAlpha, settings.FadeDuration));
-  loop.Insert(0.0f, T::To(move, 0.0f, 1.0f, settings.FlyDuration).SetEase(Platform::Ease::InOutCubic));
+  loop.Insert(0.0f,
+              T::To(move, 0.0f, 1.0f, settings.FlyDuration).SetEase(Platform::Ease::InOutCubic));
   loop.Insert(settings.FlyDuration - settings.FadeDuration,
               T::To(fade, settings.MaxAlpha, 0.0f, settings.FadeDuration));
   loop.SetLoops(-1, Platform::LoopType::Restart);
@@ -241,10 +242,9 @@ void BambooViewController::ShowHelpPanel(const HelpPanelParams& parameters) {
 }
 
 void BambooViewController::OverlayCheck() {
-  const bool tapped =
-      Platform::Input::GetMouseButtonDown(0) ||
-      (Platform::Input::TouchCount() > 0 &&
-       Platform::Input::GetTouch(0).phase == Platform::TouchPhase::Began);
+  const bool tapped = Platform::Input::GetMouseButtonDown(0) ||
+                      (Platform::Input::TouchCount() > 0 &&
+                       Platform::Input::GetTouch(0).phase == Platform::TouchPhase::Began);
   if (tapped) {
     CloseOverlay();
     return;
@@ -280,7 +280,16 @@ void BambooViewController::ShowDragHelp(const std::shared_ptr<Common::ICargoCont
     _hand = Platform::Object::Instantiate(informer_->DragHandHint, informer_->Transform(), false);
     const Ref<Platform::Transform> hand = _hand->Transform();
     hand->SetLocalPosition(hand->LocalPosition() + kDragHandOffset);
-    hand->SetLocalScale(hand->LocalScale() * kHandScale);
+    // The hand is a sprite the UI camera draws in its own world units, where the silhouette
+    // flies: the view's canvas scale (its pixels per reference unit) would blow it up to fill
+    // the screen, so its world scale is the template's by 0.7 whatever the screen.
+    Vector3 scale = hand->LocalScale() * kHandScale;
+    if (const Ref<Platform::Transform> parent = hand->Parent()) {
+      const Vector3 canvas = parent->LossyScale();
+      if (canvas.x != 0.0f && canvas.y != 0.0f && canvas.z != 0.0f)
+        scale = {scale.x / canvas.x, scale.y / canvas.y, scale.z / canvas.z};
+    }
+    hand->SetLocalScale(scale);
   }
   RedrawOutlines();
   _dragBegan.Dispose();
@@ -319,7 +328,10 @@ void BambooViewController::OnGameEnd() {
       const Ref<Platform::CanvasGroup> target = group;
       Platform::Tweens::ToTarget(
           target, [target] { return target ? target->Alpha() : 1.0f; },
-          [target](float alpha) { if (target) target->SetAlpha(alpha); }, 1.0f, 0.5f)
+          [target](float alpha) {
+            if (target) target->SetAlpha(alpha);
+          },
+          1.0f, 0.5f)
           .SetDelay(view->EndGamePanelShowDelay)
           .SetUpdate(true);
     }
@@ -327,7 +339,10 @@ void BambooViewController::OnGameEnd() {
   if (const Ref<Platform::CanvasGroup> standard = view->StandartPanelAlphaGroup)
     Platform::Tweens::ToTarget(
         standard, [standard] { return standard ? standard->Alpha() : 0.0f; },
-        [standard](float alpha) { if (standard) standard->SetAlpha(alpha); }, 0.0f, 0.5f);
+        [standard](float alpha) {
+          if (standard) standard->SetAlpha(alpha);
+        },
+        0.0f, 0.5f);
 }
 
 void BambooViewController::Close() {

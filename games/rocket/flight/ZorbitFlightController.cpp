@@ -332,6 +332,9 @@ void ZorbitFlightController::CommandObjectPickedUp(
   const auto object = target->GetComponent<ZorbitFlightObjectComponent>();
   if (!object) return;
   const FlightObjectType type = object->ObjectType;
+  // A speed zone acts while the rocket is inside it and a black hole until its jump looks up its
+  // line: both work on the rocket's 2D shape, and only the collector takes them away.
+  if (type == FlightObjectType::DustCloudBoost || type == FlightObjectType::BlackHoleBoost) return;
   informer_->FreeObject(object, true);
   informer_->PlayFx(type, object->Transform()->Position());
   if (_isTutorial) PlayTip(type);

@@ -89,7 +89,9 @@ void ZorbitLandingController::ShowCloseBtn(float delay) {
     const auto self = weak.lock();
     if (!self) return;
     self->_closeTimer = nullptr;
-    if (self->_viewController) self->_viewController->ShowCloseBtn();
+    if (!self->_viewController) return;
+    self->_viewController->ShowCloseBtn();
+    Quarn::LogUtil::Log("[ZorbitLanding] Close button shown");
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
+#include <map>
 #include <string_view>
 
 #include "base/Format.h"
@@ -58,17 +58,17 @@ void SafariLevelsSet::Validate() {
       Platform::Debug::LogError(Base::Format("Level with ID {0} has wrong format ", level.ID));
   std::stable_sort(levels.begin(), levels.end(),
                    [](const Level& a, const Level& b) { return LevelIdLess(a.ID, b.ID); });
-  std::set<std::string> ids;
-  for (const Level& level : levels) ids.insert(level.ID);
-  std::set<std::string> seen;
+  std::map<std::string, int> counts;
+  for (const Level& level : levels) ++counts[level.ID];
   for (const Level& level : levels) {
     if (level.ID.empty()) Platform::Debug::LogError("Found level with empty ID!");
-    if (!seen.insert(level.ID).second)
+    // Every level that has a twin is reported, as the rewards' check does.
+    if (counts[level.ID] > 1)
       Platform::Debug::LogError("Found level with a duplciate ID: " + level.ID);
     if (level.nextLevelOptions.empty())
       Platform::Debug::LogWarning("Found level with a empty nextLevelOptions list. ID: " + level.ID);
     for (const LevelOption& option : level.nextLevelOptions)
-      if (!ids.contains(option.levelID))
+      if (!counts.contains(option.levelID))
         Platform::Debug::LogError("Found level with a non-existent next level. Level ID: " +
                                   level.ID + " next level id: " + option.levelID);
   }

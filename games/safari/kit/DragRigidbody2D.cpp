@@ -188,7 +188,7 @@ void DragRigidbody2D::SetDragLayer() {
   for (const Platform::Ref<Platform::Transform>& t :
        GetComponentsInChildren<Platform::Transform>(true)) {
     _layerByTransform.emplace_back(t, t->GameObject()->Layer());
-    if (layer >= 0) t->GameObject()->SetLayer(layer);
+    t->GameObject()->SetLayer(layer);
   }
   _isDragLayerSetted = true;
 }

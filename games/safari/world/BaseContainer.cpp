@@ -93,8 +93,8 @@ void BaseContainer::FixedUpdate() {
   for (auto i = static_cast<std::ptrdiff_t>(cargoThisFrame.size()) - 1; i >= 0; --i) {
     const Platform::Ref<Cargo>& cargo = cargoThisFrame[static_cast<std::size_t>(i)];
     // Gone, or pinned in another container whose zone merely overlaps this one, or still under
-    // the finger: a cargo is judged when it is dropped. (Pinning a body the drag's joint still
-    // holds would tie two bodies without mass, which the physics cannot solve.)
+    // the finger: a cargo is judged when it is dropped (pinned while held, the drag would keep
+    // moving it out of its slot).
     if (!cargo || (cargo->IsSlotted() && !Has(currentValidCargo, cargo)) ||
         (IsUnderTheFinger(cargo) && !Has(currentValidCargo, cargo)))
       cargoThisFrame.erase(cargoThisFrame.begin() + i);

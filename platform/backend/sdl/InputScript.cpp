@@ -115,18 +115,18 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     } else if (word == "quit") {
       line.Expect(2, "<time> quit");
       add(Kind::Quit, time, {});
-    } else if (word == "wait") {
-      if (line.words.size() < 3) line.Fail("expected '<time> wait <text>'");
+    } else if (word == "wait" || word == "seen") {
+      if (line.words.size() < 3) line.Fail("expected '<time> " + std::string(word) + " <text>'");
       // The text is the rest of the line as written, inner spaces and all.
       std::string_view text =
           content.substr(static_cast<std::size_t>(line.words[2].data() - content.data()));
       while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
-      script.waits_.push_back({time, std::string(text), number});
+      script.waits_.push_back({time, std::string(text), number, word == "seen"});
       ++segment;
     } else {
       line.Fail("unknown event '" + std::string(word) +
-                "' (tap, down, move, up, drag, key, screenshot, wait, quit)");
+                "' (tap, down, move, up, drag, key, screenshot, wait, seen, quit)");
     }
   }
   std::stable_sort(events.begin(), events.end(),
@@ -186,15 +186,22 @@ InputScriptPlayer::InputScriptPlayer(InputScript script,
                  return event.kind == InputScriptEvent::Kind::Screenshot ||
                         event.kind == InputScriptEvent::Kind::Quit;
                });
+  heard_.assign(script_.Waits().size(), false);
   script_.QueueInto(*input_, screenHeight_);
 }
 
 void InputScriptPlayer::Logged(std::string_view message) {
   std::lock_guard lock(mutex_);
   const auto& waits = script_.Waits();
-  const std::size_t next = static_cast<std::size_t>(segment_);
-  if (next < waits.size() && message.find(waits[next].text) != std::string_view::npos)
-    waitLogged_ = true;
+  for (std::size_t i = 0; i < waits.size(); ++i)
+    if (waits[i].anyTime && !heard_[i] && message.find(waits[i].text) != std::string_view::npos)
+      heard_[i] = true;
+  while (nextInOrder_ < waits.size() && waits[nextInOrder_].anyTime) ++nextInOrder_;
+  if (nextInOrder_ < waits.size() &&
+      message.find(waits[nextInOrder_].text) != std::string_view::npos) {
+    heard_[nextInOrder_] = true;
+    ++nextInOrder_;
+  }
 }
 
 bool InputScriptPlayer::Advance(float now,
@@ -203,10 +210,9 @@ bool InputScriptPlayer::Advance(float now,
     std::lock_guard lock(mutex_);
     const auto& waits = script_.Waits();
     const std::size_t next = static_cast<std::size_t>(segment_);
-    if (next < waits.size() && waitLogged_ && now + 1e-6f >= anchor_ + waits[next].time) {
+    if (next < waits.size() && heard_[next] && now + 1e-6f >= anchor_ + waits[next].time) {
       ++segment_;
       anchor_ = now;
-      waitLogged_ = false;
       script_.QueueInto(*input_, screenHeight_, segment_, anchor_);
     }
   }

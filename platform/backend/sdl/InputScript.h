@@ -11,9 +11,12 @@
 //   <t> screenshot <file>                 the frame at t saved as a PNG (the run does it; the
 //                                         file is relative to the working folder)
 //   <t> wait <text>                       from t on, wait until a log message holding <text>
-//                                         (the rest of the line) has been logged since the last
-//                                         wait; the lines after it count their times from the
-//                                         frame that ends the wait
+//                                         (the rest of the line) has been logged after the text
+//                                         of the wait before it; the lines after it count their
+//                                         times from the frame that ends the wait
+//   <t> seen <text>                       a wait that a message logged at any time of the run
+//                                         ends, also one logged before the waits above it (a
+//                                         download that may end before the menu shows)
 //   <t> quit                              the run ends at t, as when its time is up
 //
 // <t> is seconds of unscaled time from the start, or from the end of the last wait above the
@@ -55,6 +58,7 @@ struct InputScriptWait {
   float time = 0;  // from the end of the wait before it
   std::string text;
   int line = 0;
+  bool anyTime = false;  // "seen": its text may come before the waits above it
 };
 
 class InputScript {
@@ -113,7 +117,10 @@ class InputScriptPlayer {
   std::size_t nextShot_ = 0;
   std::vector<InputScriptEvent> shots_;  // the screenshots and the quit, in order
   mutable std::mutex mutex_;
-  bool waitLogged_ = false;  // the next wait's text, since the segment started
+  // The waits that have heard their text: a "wait" after the text of the "wait" before it (a text
+  // logged while that one still runs out its time is not lost), a "seen" at any time.
+  std::vector<bool> heard_;
+  std::size_t nextInOrder_ = 0;  // the first "wait" still to hear
 };
 
 }  // namespace Platform::Sdl

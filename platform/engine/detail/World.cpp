@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/Errors.h"
@@ -365,6 +367,8 @@ void World::Resume() {
       std::vector<GameObject*> tops;
     };
     std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
+    std::unordered_map<GameObject*, std::size_t> groupOf;
+    std::unordered_set<GameObject*> added;
     for (auto& ref : pending) {
       GameObject* go = ref.Get();
       if (go == nullptr) continue;
@@ -376,28 +380,32 @@ void World::Resume() {
         reached = reached && p->activeSelf_;
         root = p;
       }
-      if (covered) continue;
-      auto group = std::find_if(groups.begin(), groups.end(),
-                                [root](const Group& g) { return g.root == root; });
-      if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
-      if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
-        group->tops.push_back(go);
+      if (covered || !added.insert(go).second) continue;
+      auto [group, made] = groupOf.emplace(root, groups.size());
+      if (made) groups.push_back(Group{root, {}});
+      groups[group->second].tops.push_back(go);
     }
+    // An object's place among its siblings, each sibling list read once however many of its
+    // objects wait (many clones under one parent in one resume cost one pass over it).
+    std::unordered_map<const GameObject*, std::size_t> places;
+    std::unordered_set<const ObjectList<std::shared_ptr<GameObject>>*> listed;
+    auto place = [&](GameObject* go) {
+      const auto& siblings = SiblingList(go);
+      if (listed.insert(&siblings).second)
+        for (std::size_t i = 0; i < siblings.size(); ++i) places[siblings[i].get()] = i;
+      return places[go];
+    };
     for (Group& group : groups) {
       if (group.tops.size() > 1) {
         // Hierarchy order within a tree: compare the paths of sibling indices from the root.
-        auto path = [this](GameObject* go) {
+        auto path = [&](GameObject* go) {
           std::vector<std::size_t> indices;
-          for (; go != nullptr; go = go->parent_) {
-            auto& siblings = SiblingList(go);
-            auto it = std::find_if(siblings.begin(), siblings.end(),
-                                   [go](const auto& p) { return p.get() == go; });
-            indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
-          }
+          for (; go != nullptr; go = go->parent_) indices.push_back(place(go));
           std::reverse(indices.begin(), indices.end());
           return indices;
         };
         std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+        keyed.reserve(group.tops.size());
         for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -505,20 +513,19 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyGameObjectNow(GameObject* object) {
-  if (object->destroying_) return;
-  std::vector<GameObject*> tree;
-  CollectTree(object, tree);
-  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-  for (GameObject* go : tree) go->destroying_ = true;
-  ChangeCounters::StructureChanged();
-  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order. Unless a
-  // callback changed the structure, the subtree is still `tree` afterwards.
+  const Ref<GameObject> ref(object);
+  DestroyGameObjectsNow(std::span<const Ref<GameObject>>(&ref, 1));
+}
+
+bool World::RunDestroyCallbacks(std::span<GameObject* const> tree) {
+  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
   bool changed = false;
   auto call = [&changed](auto&& f) {
     const std::uint64_t before = ChangeCounters::Structure();
     f();
     if (ChangeCounters::Structure() != before) changed = true;
   };
+  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
   std::vector<Ref<Component>> components;
   for (std::size_t i = 0; i < refs.size(); ++i) {
     if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
@@ -554,28 +561,97 @@ void World::DestroyGameObjectNow(GameObject* object) {
       }
     }
   }
-  Ref<GameObject> self(object);
-  if (!self) return;
-  auto& siblings = SiblingList(object);
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [object](const auto& p) { return p.get() == object; });
-  std::shared_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
-  ChangeCounters::StructureChanged();
-  if (changed) {
-    tree.clear();
-    CollectTree(object, tree);
+  return changed;
+}
+
+void World::DestroyGameObjectsNow(std::span<const Ref<GameObject>> objects) {
+  // Every object whose callbacks ran here, tree after tree. Destroyed objects stay allocated
+  // until the frame ends (they are buried), so the pointers hold; a handle tells which died.
+  std::vector<GameObject*> marked;
+  std::vector<GameObject*> roots;  // the trees collected, one per object given
+  bool changed = false;
+  for (const Ref<GameObject>& ref : objects) {
+    GameObject* object = ref.Get();
+    if (object == nullptr || object->destroying_) continue;
+    roots.push_back(object);
+    const std::size_t first = marked.size();
+    CollectTree(object, marked);
+    for (std::size_t i = first; i < marked.size(); ++i) marked[i]->destroying_ = true;
+    ChangeCounters::StructureChanged();
+    changed |= RunDestroyCallbacks(std::span<GameObject* const>(marked).subspan(first));
   }
-  for (std::size_t i = 0; i < tree.size(); ++i) {
-    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
-    GameObject* go = tree[i];
+  auto alive = [](const GameObject* go) { return go->HandleIndex() != 0; };
+  // The trees go as they stand after the callbacks: an object a callback moved out of a tree
+  // still goes (its callbacks ran), and what a callback added to a tree gets its callbacks too.
+  std::vector<GameObject*> tops;
+  auto findTops = [&] {
+    tops.clear();
+    for (GameObject* go : marked) {
+      if (!alive(go) || go->detaching_) continue;
+      if (go->parent_ != nullptr && go->parent_->destroying_) continue;
+      go->detaching_ = true;
+      tops.push_back(go);
+    }
+    for (GameObject* top : tops) top->detaching_ = false;
+  };
+  for (int guard = 0; changed && guard < 16; ++guard) {
+    findTops();
+    std::vector<GameObject*> now;
+    for (GameObject* top : tops) CollectTree(top, now);
+    std::vector<GameObject*> joined;
+    for (GameObject* go : now)
+      if (!go->destroying_) joined.push_back(go);
+    if (joined.empty()) break;
+    for (GameObject* go : joined) go->destroying_ = true;
+    marked.insert(marked.end(), joined.begin(), joined.end());
+    if (!RunDestroyCallbacks(joined)) break;
+  }
+  if (changed) {
+    findTops();
+  } else {
+    // The trees are as they were collected: their roots are the tops, but for one under another
+    // root of this destroy.
+    tops.clear();
+    for (GameObject* root : roots)
+      if (alive(root) && (root->parent_ == nullptr || !root->parent_->destroying_))
+        tops.push_back(root);
+  }
+  if (tops.empty()) return;
+  // Each sibling list loses its leaving objects in one pass, the others keeping their order:
+  // destroying all N children of one parent costs O(N).
+  std::vector<ObjectList<std::shared_ptr<GameObject>>*> lists;
+  for (GameObject* top : tops) {
+    top->detaching_ = true;
+    lists.push_back(&SiblingList(top));
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  std::vector<std::shared_ptr<GameObject>> owned;
+  owned.reserve(tops.size());
+  for (auto* list : lists) {
+    auto out = list->begin();
+    for (auto it = list->begin(); it != list->end(); ++it) {
+      if ((*it)->detaching_) {
+        owned.push_back(std::move(*it));
+      } else {
+        if (out != it) *out = std::move(*it);
+        ++out;
+      }
+    }
+    list->erase(out, list->end());
+  }
+  ChangeCounters::StructureChanged();
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (i + kPrefetchAhead < marked.size()) Prefetch(marked[i + kPrefetchAhead]);
+    GameObject* go = marked[i];
+    if (!alive(go)) continue;  // a tree already counted, or one that a callback destroyed
     for (auto& c : go->components_) {
       c->destroyed_ = true;
       Release(c.get());
     }
     Release(go);
   }
-  Bury(std::move(owned));
+  for (auto& top : owned) Bury(std::move(top));
 }
 
 void World::ProcessDestroys() {
@@ -592,13 +668,26 @@ void World::ProcessDestroys() {
       if (Object* o = ref.Get()) Destroy(o, 0);
     }
   }
-  // Destroying may queue more (OnDestroy destroying others); those go this frame too.
+  // Destroying may queue more (OnDestroy destroying others); those go this frame too. The scene
+  // objects of one pass go together (their callbacks in queue order), so that many siblings
+  // leave their list in one pass; a component or an asset in between is destroyed in its turn.
+  std::vector<Ref<GameObject>> objects;
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (auto& ref : queue) {
-      if (Object* o = ref.Get()) DestroyNow(o);
+      Object* o = ref.Get();
+      if (o == nullptr) continue;
+      if (auto* go = KindCast<GameObject>(o)) {
+        objects.emplace_back(go);
+        continue;
+      }
+      DestroyGameObjectsNow(objects);
+      objects.clear();
+      DestroyNow(o);
     }
+    DestroyGameObjectsNow(objects);
+    objects.clear();
   }
 }
 

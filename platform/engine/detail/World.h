@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <typeindex>
@@ -176,6 +177,7 @@ class World {
 
   // ---- routines ----
   Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
+  static bool CanStartRoutines(const MonoBehaviour& owner) noexcept;
   void StopRoutine(MonoBehaviour* owner, const std::shared_ptr<RoutineRun>& run);
   void StopRoutines(MonoBehaviour* owner);
   void ResumeRun(const std::shared_ptr<RoutineRun>& run);
@@ -246,6 +248,12 @@ class World {
   void DrainMainThread();
   void ProcessDestroys();
   void DestroyGameObjectNow(GameObject* object);
+  // The trees under `objects` go as one: the callbacks first (each tree's OnDisable, then its
+  // OnDestroy, tree after tree in the given order), then they leave their sibling lists (one pass
+  // per list) and their handles die.
+  void DestroyGameObjectsNow(std::span<const Ref<GameObject>> objects);
+  // Whether a callback changed the structure.
+  bool RunDestroyCallbacks(std::span<GameObject* const> tree);
   void DestroyComponentNow(Component* component);
   void Release(Object* object);
   void Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }

@@ -56,6 +56,11 @@ class Rigidbody2D : public Component {
   // Off: the body and its colliders leave the physics world (no contacts, no queries).
   bool Simulated() const noexcept { return simulated_; }
   void SetSimulated(bool value);
+  // A kinematic body meets static colliders and other kinematic bodies through triggers only;
+  // with full kinematic contacts it also gets collision messages (with contact points) from the
+  // solid ones, without being pushed. Off by default; from the next step.
+  bool UseFullKinematicContacts() const noexcept { return useFullKinematicContacts_; }
+  void SetUseFullKinematicContacts(bool value) noexcept { useFullKinematicContacts_ = value; }
 
   // With UseAutoMass the mass comes from the colliders' areas and densities.
   bool UseAutoMass() const noexcept { return useAutoMass_; }
@@ -132,6 +137,7 @@ class Rigidbody2D : public Component {
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
+  bool useFullKinematicContacts_ = false;
   bool useAutoMass_ = false;
   float mass_ = 1.0f;
   float gravityScale_ = 1.0f;

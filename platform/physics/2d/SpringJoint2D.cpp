@@ -10,6 +10,11 @@
 
 namespace Platform {
 
+namespace {
+// Farther than anything in a scene is from anything else.
+constexpr float kFarLimit = 100000.0f * b2_lengthUnitsPerMeter;
+}  // namespace
+
 void SpringJoint2D::SetDistance(float value) {
   if (!std::isfinite(value)) {
     Debug::LogError("SpringJoint2D distance must be finite.", this);
@@ -52,9 +57,11 @@ b2Joint* SpringJoint2D::CreateJoint(const detail::JointBuild2D& build) {
   if (frequency_ > 0)
     b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, build.bodyA, build.bodyB);
   if (stiffness > 0) {
-    // A spring both ways around its rest length.
+    // A spring both ways around its rest length. The far limit stays finite: Box2D's limit
+    // bias is the gap times the step rate, which overflows for an unbounded gap and, once the
+    // anchors meet (the spring has no direction then), turns the velocities into NaN.
     def.minLength = 0;
-    def.maxLength = b2_maxFloat;
+    def.maxLength = kFarLimit;
     def.stiffness = stiffness;
     def.damping = damping;
   } else {

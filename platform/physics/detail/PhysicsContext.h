@@ -15,5 +15,7 @@ PhysicsWorld3D& CurrentPhysics3D();
 // Null when the current engine has none yet (nothing registered, nothing to undo).
 PhysicsWorld2D* ExistingPhysics2D() noexcept;
 PhysicsWorld3D* ExistingPhysics3D() noexcept;
+// Whether the current engine lists the "Physics2D" extension (false without an engine).
+bool HasPhysics2D() noexcept;
 
 }  // namespace Platform::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
@@ -71,6 +72,13 @@ int RenderWorld::DefaultLayerValue() const {
   for (std::size_t i = 0; i < sortingLayers.size(); ++i)
     if (sortingLayers[i].id == 0) return static_cast<int>(i);
   return 0;
+}
+
+void RenderWorld::ReportUnknownSortingLayer(std::string_view name) const {
+  if (name.empty() || name == "Default") return;
+  if (!unknownSortingLayers.emplace(name).second) return;
+  Debug::LogError("The sorting layer '" + std::string(name) +
+                  "' is not in the project's layer table; it draws on \"Default\".");
 }
 
 Ref<Material> RenderWorld::SpritesDefaultMaterial() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,10 @@ class RenderWorld final : public EngineExtension {
   // The place of the layer with this id, or of "Default" when unknown.
   int LayerValue(int id) const;
   int DefaultLayerValue() const;
+  // A name a renderer, canvas or query asked for that is not a sorting layer: one logged error
+  // per name, as such a thing draws on "Default".
+  void ReportUnknownSortingLayer(std::string_view name) const;
+  mutable std::set<std::string, std::less<>> unknownSortingLayers;
 
   // ---- shaders and materials ----
   std::map<std::string, Ref<Shader>, std::less<>> shaders;

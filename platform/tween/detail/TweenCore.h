@@ -118,6 +118,7 @@ struct TweenCore {
   bool givenStart = false;  // the start value is known (virtual tween or From): not read
   bool snapping = false;
   bool independent = false;
+  double timeScale = 1;  // the tween's own, times the manager's (and the game's unless independent)
   UpdateType updateType = UpdateType::Normal;
   double duration = 0;  // one loop
   int loops = 1;

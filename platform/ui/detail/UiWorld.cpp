@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderList.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/ui/UiExtension.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasUpdateRegistry.h"
@@ -41,10 +42,18 @@ UiWorld* UiWorld::Existing() {
   return engine != nullptr ? engine->FindExtension<UiWorld>() : nullptr;
 }
 
-UiWorld::UiWorld() {
+UiWorld::UiWorld() : atlasGenerationSeen(GlyphAtlas::AnyGeneration()) {
   AddPhaseHook(Phase::Layout, "UI canvases", [this] { LayoutPhase(); });
-  source_ = RenderList::AddSource(
-      [](const Camera* camera, RenderList& list) { CanvasBatchBuilder::AppendTo(list, camera); });
+  source_ = RenderList::AddSource([this](const Camera* camera, RenderList& list) {
+    CanvasBatchBuilder::AppendTo(list, camera);
+    // Text in the world rasterises its glyphs while a camera's list is gathered: one that grew
+    // its font's atlas moved the glyphs of the text gathered before it and of the canvases'
+    // text, built in the layout phase.
+    if (camera != nullptr && GlyphAtlas::AnyGeneration() != atlasGenerationSeen) {
+      RebuildStaleText();
+      list.GatherAgain();
+    }
+  });
   updateSubscription_ = willRenderCanvases.Subscribe([this] { PerformUpdate(); });
 }
 
@@ -175,11 +184,25 @@ void UiWorld::LayoutPhase() {
     }
     groupsCheckedStructure_ = structure;
   }
+  CheckAtlasUsers();
+  UpdateCanvases();
+  // A label rebuilt late in the pass may have grown an atlas under those rebuilt before it.
+  RebuildStaleText();
+}
+
+void UiWorld::RebuildStaleText() {
+  constexpr int kMaxPasses = 3;
+  for (int pass = 0; pass < kMaxPasses && CheckAtlasUsers(); ++pass) UpdateCanvases();
+  atlasGenerationSeen = GlyphAtlas::AnyGeneration();
+}
+
+bool UiWorld::CheckAtlasUsers() {
+  bool stale = false;
   std::vector<IAtlasUser*> users = atlasUsers;
   for (IAtlasUser* user : users) {
-    if (atlasUserSet.contains(user)) user->CheckAtlas();
+    if (atlasUserSet.contains(user) && user->CheckAtlas()) stale = true;
   }
-  UpdateCanvases();
+  return stale;
 }
 
 void UiWorld::UpdateCanvases() {

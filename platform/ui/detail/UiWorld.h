@@ -61,6 +61,10 @@ class UiWorld final : public EngineExtension {
   // The layout phase: canvases follow the screen, groups look at their children, then the
   // WillRenderCanvases event (the rebuild first).
   void LayoutPhase();
+  // Asks every atlas user whether its mesh went stale; true when one did.
+  bool CheckAtlasUsers();
+  // Rebuilds the canvases while a label's mesh is stale (a few passes at most).
+  void RebuildStaleText();
 
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {
@@ -94,6 +98,8 @@ class UiWorld final : public EngineExtension {
   Ref<Texture2D> whiteTexture;
   Ref<FontAsset> defaultFont;
   bool defaultFontTried = false;
+  // GlyphAtlas::AnyGeneration() when the canvases or a camera's list last caught up with it.
+  std::uint64_t atlasGenerationSeen = 0;
   std::vector<CanvasBatch> batches;
   // When `batches` were built: the frame and the rebuild count at the time.
   int batchesFrame = -1;

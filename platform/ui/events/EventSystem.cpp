@@ -17,6 +17,18 @@
 
 namespace Platform {
 
+namespace {
+
+// Only what is drawn can be touched: a raycaster whose camera is switched off, or lies in a scene
+// that is no longer loaded, takes no pointer events (a screen-space overlay has no camera).
+bool SeesTheScreen(const BaseRaycaster& raycaster) {
+  const Ref<Camera> camera = raycaster.EventCamera();
+  if (!camera) return true;
+  return camera->IsActiveAndEnabled() && camera->GameObject()->Scene().IsLoaded();
+}
+
+}  // namespace
+
 // ---- EventSystem ------------------------------------------------------------------------------
 
 Ref<EventSystem> EventSystem::Current() {
@@ -103,7 +115,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   for (BaseRaycaster* r : world->raycasters) raycasters.emplace_back(r);
   for (const Ref<BaseRaycaster>& ref : raycasters) {
     BaseRaycaster* raycaster = ref.Get();
-    if (raycaster == nullptr || !raycaster->IsActive()) continue;
+    if (raycaster == nullptr || !raycaster->IsActive() || !SeesTheScreen(*raycaster)) continue;
     raycaster->Raycast(eventData, results);
   }
 

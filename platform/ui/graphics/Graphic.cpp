@@ -364,7 +364,7 @@ void Graphic::CrossFadeColor(const Platform::Color& targetColor, float duration,
   fade->duration = duration;
   fade->ignoreTimeScale = ignoreTimeScale;
   fade->mode = useRGB && useAlpha ? FadeMode::All : (useRGB ? FadeMode::RGB : FadeMode::Alpha);
-  if (!GameObject()->ActiveInHierarchy() || !(duration > 0.0f)) {
+  if (!CanStartCoroutines() || !(duration > 0.0f)) {
     renderer->SetColor(FadeValue(*fade, 1.0f));
     return;
   }

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/render/Material.h"
 #include "platform/render/RectTransformUtilityCamera.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -118,7 +119,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
-  if (!OverrideSprite()) {
+  if (!OverrideSprite() && type_ != Type::Filled) {
     Graphic::OnPopulateMesh(vh);
     return;
   }
@@ -126,6 +127,16 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   const bool linear = fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical;
   if (fillOrigin_ < 0 || fillOrigin_ > (linear ? 1 : 3)) fillOrigin_ = 0;
   fillAmount_ = Mathf::Clamp01(fillAmount_);
+  if (!OverrideSprite()) {
+    // A filled image without a sprite (a plain bar) still shows only its filled part, over the
+    // whole white texture.
+    const Rect r = GetPixelAdjustedRect();
+    vh.Clear();
+    SpriteGeometry::Filled(vh, Vector4(r.XMin(), r.YMin(), r.XMax(), r.YMax()),
+                           Vector4(0.0f, 0.0f, 1.0f, 1.0f),
+                           {fillMethod_, fillAmount_, fillClockwise_, fillOrigin_}, Color());
+    return;
+  }
   const Vector2 pivot = OwnRect() != nullptr ? OwnRect()->Pivot() : Vector2(0.5f, 0.5f);
   const Rect rect = GetPixelAdjustedRect();
   const SpriteGeometry::SpriteData d = SpriteGeometry::Data(OverrideSprite().Get());

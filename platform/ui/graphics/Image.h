@@ -3,7 +3,7 @@
 // parts from the sprite's border, the centre optional), Tiled (the centre repeated at the
 // sprite's size) or Filled (a part of the sprite by fillAmount: horizontally, vertically or
 // radially around a corner, an edge's middle or the centre). Without a sprite it draws the plain
-// quad in its colour.
+// quad in its colour, or, when Filled, the filled part of that quad.
 //
 // Sizes: the sprite's pixels map to rect units by PixelsPerUnit() = sprite pixels per unit /
 // canvas reference pixels per unit (100 without a canvas), times pixelsPerUnitMultiplier for

@@ -88,10 +88,12 @@ Ref<Texture2D> FontAsset::AtlasTexture() const {
   if (texture_ && textureVersion_ == atlas.Version() && texture_->Width() == atlas.Width() &&
       texture_->Height() == atlas.Height())
     return texture_;
-  if (!texture_ || texture_->Width() != atlas.Width() || texture_->Height() != atlas.Height()) {
-    if (texture_) Object::DestroyImmediate(texture_);
+  if (!texture_) {
     texture_ = Object::CreateAsset<Texture2D>(atlas.Width(), atlas.Height(), TextureFormat::Alpha8);
     texture_->SetName(Name() + " Atlas");
+  } else if (texture_->Width() != atlas.Width() || texture_->Height() != atlas.Height()) {
+    // The same object at the new size: meshes built before the growth still point at it.
+    texture_->Reinitialize(atlas.Width(), atlas.Height());
   }
   const int width = atlas.Width();
   const int height = atlas.Height();

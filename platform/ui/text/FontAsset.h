@@ -48,7 +48,7 @@ class FontAsset final : public Object {
 
   GlyphAtlas& Atlas() const;
   // The atlas as an Alpha8 texture (rows bottom-up, so v = 1 - the atlas's v), refreshed when
-  // the atlas changed.
+  // the atlas changed: one texture object for the asset's life, resized as the atlas grows.
   Ref<Texture2D> AtlasTexture() const;
 
   bool HasCharacter(char32_t character) const;

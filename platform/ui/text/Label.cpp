@@ -278,11 +278,11 @@ void Label::UpdateGeometry() {
     renderer->SetTexture(MainTexture());
 }
 
-void Label::CheckAtlas() {
-  if (cachedGenerator_.AtlasChanged()) {
-    cachedGenerator_.Invalidate();
-    SetVerticesDirty();
-  }
+bool Label::CheckAtlas() {
+  if (!cachedGenerator_.AtlasChanged()) return false;
+  cachedGenerator_.Invalidate();
+  SetVerticesDirty();
+  return true;
 }
 
 void Label::OnEnable() {

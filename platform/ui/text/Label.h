@@ -130,7 +130,7 @@ class Label final : public MaskableGraphic, public ILayoutElement, private detai
  private:
   friend void RegisterUiTypes(Base::Reflection::Registry& registry);
   void Changed();
-  void CheckAtlas() override;
+  bool CheckAtlas() override;
   void OnEnable() override;
   void OnDisable() override;
   void UpdateGeometry() override;

@@ -40,8 +40,10 @@ void RichTextUI::OnDisable() {
   MaskableGraphic::OnDisable();
 }
 
-void RichTextUI::CheckAtlas() {
-  if (AtlasChanged()) SetHavePropertiesChanged(true);
+bool RichTextUI::CheckAtlas() {
+  if (!AtlasChanged()) return false;
+  SetHavePropertiesChanged(true);
+  return true;
 }
 
 void RichTextUI::OnRectTransformDimensionsChange() {

@@ -48,7 +48,7 @@ class RichTextUI final : public MaskableGraphic,
   void UpdateGeometry() override;
 
  private:
-  void CheckAtlas() override;
+  bool CheckAtlas() override;
   std::vector<CanvasSubMesh> sprites_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/render/Shader.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/detail/ScreenRaster.h"
 
 namespace Platform {
 
@@ -65,9 +66,12 @@ std::optional<std::array<Vector3, 4>> RichTextWorld::CharacterCorners(int index)
                                 c.topRight * kUnitsPerPoint, c.bottomRight * kUnitsPerPoint};
 }
 
-void RichTextWorld::Draw(RenderList& list, const Platform::Camera& /*camera*/,
+void RichTextWorld::Draw(RenderList& list, const Platform::Camera& camera,
                          const RenderItem& prototype) const {
   auto* self = const_cast<RichTextWorld*>(this);
+  rasterScale_ = detail::SteadyRasterScale(
+      rasterScale_,
+      detail::ScreenPixelsPerUnit(camera, prototype.localToWorld) * kUnitsPerPoint);
   CanvasMesh glyphs;
   std::vector<CanvasSubMesh> sprites;
   self->BuildMesh(glyphs, sprites, kUnitsPerPoint);

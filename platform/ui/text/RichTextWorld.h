@@ -2,7 +2,9 @@
 // The rich-text label in the world: a renderer that draws the laid-out glyphs (and inline
 // sprites) in its transform's space. Its rect is the object's RectTransform when it has one,
 // else RectSize() around the transform's position with RectPivot(). Font sizes are label
-// points: ten make one world unit.
+// points: ten make one world unit. Glyphs are rasterised at the size a camera last drew them on
+// the screen (twice the point size before the first draw), so that text is as sharp as its
+// font at that size.
 
 #include <array>
 #include <optional>
@@ -39,13 +41,14 @@ class RichTextWorld final : public Renderer, public RichTextLabel {
             const RenderItem& prototype) const override;
   Vector2 LabelRectSize() const override;
   Vector2 LabelPivot() const override;
-  float RasterScale() const override { return 2.0f; }
+  float RasterScale() const override { return rasterScale_; }
 
  private:
   friend void RegisterUiTypes(Base::Reflection::Registry& registry);
   Platform::Color color_ = Platform::Color::White();
   Vector2 rectSize_{200.0f, 50.0f};
   Vector2 rectPivot_{0.5f, 0.5f};
+  mutable float rasterScale_ = 2.0f;  // screen pixels per point
 };
 
 }  // namespace Platform

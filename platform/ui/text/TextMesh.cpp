@@ -8,6 +8,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/text/FontAsset.h"
+#include "platform/ui/detail/ScreenRaster.h"
 #include "platform/ui/detail/Store.h"
 
 namespace Platform {
@@ -50,7 +51,7 @@ const TextLayoutResult& TextMesh::LayoutResult() const {
   s.wordWrapping = false;
   s.richText = richText_;
   s.color = color_;
-  s.rasterScale = 4.0f;
+  s.rasterScale = rasterScale_;
   s.rectSize = {0.0f, 0.0f};
   const TextLayoutResult measure = TextLayout::Layout(s, text_);
   const int anchor = static_cast<int>(anchor_);
@@ -78,8 +79,14 @@ Platform::Bounds TextMesh::Bounds() const {
   return bounds;
 }
 
-void TextMesh::Draw(RenderList& list, const Platform::Camera& /*camera*/,
+void TextMesh::Draw(RenderList& list, const Platform::Camera& camera,
                     const RenderItem& prototype) const {
+  const float raster = detail::SteadyRasterScale(
+      rasterScale_, detail::ScreenPixelsPerUnit(camera, prototype.localToWorld) * UnitScale());
+  if (raster != rasterScale_) {
+    rasterScale_ = raster;
+    dirty_ = true;
+  }
   const TextLayoutResult& result = LayoutResult();
   Ref<FontAsset> font = font_ ? font_ : FontAsset::Default();
   if (!font || result.characters.empty()) return;

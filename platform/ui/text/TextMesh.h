@@ -2,7 +2,7 @@
 // The engine's 3D text: a renderer drawing text in its transform's space. A line of fontSize
 // points is characterSize × fontSize / 10 units tall (fontSize 0 means 13, the font's own
 // size); anchor places the text block around the transform's position, alignment the lines
-// within it.
+// within it. Glyphs are rasterised at the size a camera last drew them on the screen.
 
 #include <string>
 #include <string_view>
@@ -66,6 +66,7 @@ class TextMesh final : public Renderer {
   mutable TextLayoutResult layout_;
   mutable bool dirty_ = true;
   mutable std::uint64_t atlasGeneration_ = 0;
+  mutable float rasterScale_ = 4.0f;  // screen pixels per point
 };
 
 }  // namespace Platform

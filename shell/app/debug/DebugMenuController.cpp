@@ -252,12 +252,35 @@ void DebugMenuController::RemoveGroup(const std::string& groupName) {
   if (current) HideGroup(*group, false);
   _groups.erase(groupName);
   if (group->GroupButton) RemoveButton(group->GroupButton);
-  for (const auto& control : group->Controls) control->Dispose();
-  group->Controls.clear();
+  // Everything of the group goes with it (its subgroups, header controls and panels too): a page
+  // added again, at every start of the game that owns it, would otherwise leave one more of each
+  // behind, with callbacks into a group no one holds.
+  RemoveDisposable(group.get());
+  DisposeGroupTree(*group);
   if (current) {
     _currentActiveGroup = DebugMainGroup;
     if (auto main = CurrentActiveGroup()) ShowGroup(*main);
   }
+}
+
+void DebugMenuController::OnDispose() {
+  _groups.clear();
+  ServiceBase::OnDispose();
+}
+
+void DebugMenuController::DisposeGroupTree(DebugControlGroup& group) {
+  for (const auto& [name, subgroup] : group.Subgroups)
+    if (subgroup) DisposeGroupTree(*subgroup);
+  group.Subgroups.clear();
+  group.ActiveSubgroup = nullptr;
+  for (const auto& control : group.HeaderControls) control->Dispose();
+  group.HeaderControls.clear();
+  for (const auto& control : group.Controls) control->Dispose();
+  group.Controls.clear();
+  if (group.LayoutRoot) Quarn::Engine::EngineUtil::DestroyObject(group.LayoutRoot);
+  group.LayoutRoot = {};
+  group.Content = {};
+  group.Dispose();
 }
 
 std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(const std::string& groupName,

@@ -77,6 +77,7 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
                                                  GroupCallback onHidden = {},
                                                  std::shared_ptr<CustomLayout> layout = nullptr);
   // An unregistered name is a Base::KeyNotFoundException.
+  // The group goes with everything it holds: controls, header controls, subgroups, panels.
   void RemoveGroup(const std::string& groupName);
 
   std::shared_ptr<DebugButtonController> AddButton(const std::string& groupName,
@@ -124,6 +125,11 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
   // "Ex:"/"Er:" in red and "Wr:" in orange with their counts, those above 0 only.
   std::string CounterText() const;
 
+ protected:
+  // The groups went with the menu's disposables: an owner that removes its group after the
+  // menu's end (a service disposed later) finds none left to dispose a second time.
+  void OnDispose() override;
+
  private:
   void HandleUpdated();
   void ShowGroup(DebugControlGroup& group);
@@ -131,6 +137,8 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
   void AddControlBase(DebugControlGroup& group, const std::shared_ptr<DebugControlBase>& control,
                       TitleFunction title, bool toHeader);
   DebugControlGroup& GroupNamed(const std::string& groupName) const;
+  // Disposes the group's controls, header controls, subgroups and panels, then the group.
+  void DisposeGroupTree(DebugControlGroup& group);
 
   Base::Event<bool> visibleChanged_;
   Base::Event<bool> transparencyChanged_;

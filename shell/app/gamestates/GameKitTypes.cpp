@@ -8,6 +8,7 @@
 #include "shell/app/levels/LevelSelectViewInformer.h"
 #include "shell/app/levels/NavigationItem.h"
 #include "shell/app/levels/NavigationPanel.h"
+#include "shell/app/levels/NavigationPanelRegistration.h"
 #include "shell/app/levels/NavigationViewInformer.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/ViewInformer.h"
@@ -23,9 +24,7 @@ void RegisterGameKitTypes(Base::Reflection::ModuleBuilder& m) {
   UIBinding::Base::PropertyField(item, "Image", &NavigationItem::Image);
   UIBinding::Base::PropertyField(item, "IsLoading", &NavigationItem::IsLoading);
   UIBinding::Base::PropertyField(item, "LoadingProgress", &NavigationItem::LoadingProgress);
-  m.Class<NavigationPanel>("Velmoor.App.NavigationPanel")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
+  RegisterNavigationPanelMembers(m.Class<NavigationPanel>("Velmoor.App.NavigationPanel"));
   m.Class<NavigationViewInformer>("Velmoor.App.NavigationViewInformer")
       .Base<ViewInformer>()
       .DefaultConstructor()

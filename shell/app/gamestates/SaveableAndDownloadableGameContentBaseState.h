@@ -85,13 +85,10 @@ class SaveableAndDownloadableGameContentBaseState
     const auto manager = Manager::Instance();
     if (!manager || !this->TypedContent()) return;
     IContentWithBundles& content = *this->TypedContent();
+    // The names expanded: "{il}" becomes the content language, a pattern every entry it matches.
     additionalBundles_.clear();
-    for (const std::string& name : content.AdditionalContentBundleNames()) {
-      if (EntryPtr entry = manager->GetEntry(name))
-        additionalBundles_.push_back(std::move(entry));
-      else
-        Quarn::LogUtil::LogError(*this, "Additional bundle " + name + " is not in the catalogue");
-    }
+    for (const EntryPtr& entry : content.AdditionalContentBundles())
+      if (entry) additionalBundles_.push_back(entry);
     for (const EntryPtr& entry : additionalBundles_) {
       if (entry->IsCached()) {
         Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::LoadIfNeed(entry);

@@ -3,8 +3,11 @@
 // screen. The child taps an item, swipes another one to the centre or taps an arrow; the strip
 // decides whether that level may be entered (a Locked one only raises LockedSelected), selects
 // and centres it, and recomputes the states the game gives its items. While IsSwitchLocked is
-// set nothing changes. The view binds Items, SelectedItem and the lock flags and calls
-// OnItemClicked, OnItemCentered, OnClickNext and OnClickPrevious. Selecting a level that is not
+// set nothing changes. The strip is the binding context of its view: the view template binds
+// Items (an item view per level), SelectedItem and the lock flags, and calls OnItemClicked (a
+// list button callback's (button, item)), OnItemCentered, OnClickNext and OnClickPrevious; a
+// strip type registers them with RegisterNavigationPanelMembers
+// (shell/app/levels/NavigationPanelRegistration.h). Selecting a level that is not
 // in the strip is logged as an error and changes nothing. Main thread only.
 
 #include <cstdint>
@@ -12,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/Any.h"
 #include "base/Event.h"
+#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/BindingUtil.h"
 #include "framework/binding/Property.h"
 #include "framework/binding/lists/ListProperty.h"
@@ -21,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "shell/app/levels/NavigationItem.h"
 
 namespace Velmoor::App {
@@ -28,7 +34,7 @@ namespace Velmoor::App {
 class IContentWithBundles;
 
 template <class T>
-class NavigationPanelBase : public Platform::MonoBehaviour {
+class NavigationPanelBase : public UIBinding::Base::BinditAndContextBehaviour<> {
  public:
   using Level = Platform::Ref<T>;
   using Item = std::shared_ptr<NavigationItem>;
@@ -90,6 +96,13 @@ class NavigationPanelBase : public Platform::MonoBehaviour {
     Quarn::LogUtil::Log(*this, "OnItemClicked " + std::to_string(IndexOfItem(item)));
     if (!item || item == SelectedItem->Value()) return;
     OnNavigationItemClicked(LevelOf(item));
+  }
+  // An item view's button was tapped (registered as the method "OnItemClicked"): `element` is
+  // the item it shows.
+  void OnItemButtonClicked(const Platform::Ref<Platform::Button>& button,
+                           const ::Base::Any& element) {
+    (void)button;
+    OnItemClicked(element.Is<NavigationItem>() ? element.Cast<Item>() : nullptr);
   }
   // The snapper centred the view at `rectTransform`: its item's level is selected.
   void OnItemCentered(const Platform::Ref<Platform::RectTransform>& rectTransform) {

@@ -1,6 +1,7 @@
 #include "shell/app/states/LoadingState.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/runtime/VersionInfo.h"
@@ -481,8 +482,11 @@ void LoadingState::StoreOnboardingAnswers() {
   const std::map<std::string, Base::Any> answers = _pbController->OnBoardingCollectedData();
   if (const auto age = answers.find("ChildAge"); age != answers.end() && age->second.Is<int>())
     _account->CommandSetChildAge(static_cast<float>(age->second.Cast<int>()), true);
+  // A name page left blank gave no name: it neither replaces a name already kept nor counts as
+  // one shared.
   if (const auto name = answers.find("ChildName");
-      name != answers.end() && name->second.Is<std::string>()) {
+      name != answers.end() && name->second.Is<std::string>() &&
+      !Base::Text::Trim(name->second.Cast<std::string>()).empty()) {
     // The name stays on the device and with the account; analytics only hears that it was given.
     _account->CommandSetChildName(name->second.Cast<std::string>());
     Brisola::Analytics::TelvaneAnalyticTracker::TrackOnboardingChildNameShared();

@@ -11,22 +11,35 @@ AccountServerSaves::AccountServerSaves()
 
 void AccountServerSaves::RegisterRemoteSave(IAccountServerSave& save) {
   const std::string name = save.ServerSaveName();
-  if (!savers_.emplace(name, &save).second)
+  const auto [found, added] = savers_.try_emplace(name, Owner{&save, save.SaveOwnerLifetime()});
+  if (added) return;
+  if (found->second.lifetime.expired()) {
+    found->second = Owner{&save, save.SaveOwnerLifetime()};
+    return;
+  }
+  if (found->second.save != &save)
     Quarn::LogUtil::LogError("[Account] a second server save owner named " + name);
 }
 
 void AccountServerSaves::UnregisterRemoteSave(const IAccountServerSave& save) {
-  std::erase_if(savers_, [&save](const auto& entry) { return entry.second == &save; });
+  // By address alone: an owner may call it while it is destroyed.
+  std::erase_if(savers_, [&save](const auto& entry) { return entry.second.save == &save; });
 }
 
 IAccountServerSave* AccountServerSaves::TryGetRemoteSave(const std::string& name) const {
   const auto found = savers_.find(name);
-  return found == savers_.end() ? nullptr : found->second;
+  if (found == savers_.end()) return nullptr;
+  if (found->second.lifetime.expired()) {
+    savers_.erase(found);
+    return nullptr;
+  }
+  return found->second.save;
 }
 
 std::vector<IAccountServerSave*> AccountServerSaves::GetAll() const {
+  std::erase_if(savers_, [](const auto& entry) { return entry.second.lifetime.expired(); });
   std::vector<IAccountServerSave*> all;
-  for (const auto& [name, save] : savers_) all.push_back(save);
+  for (const auto& [name, owner] : savers_) all.push_back(owner.save);
   return all;
 }
 

@@ -2,8 +2,9 @@
 // The owners of server saves by their ServerSaveName (not stored), and the hash of each save last
 // confirmed by the server ("Account.ServerSaveHashesV2": save name → 32-bit hash, an empty map by
 // default). A save whose current hash equals the recorded one is not sent. The registry does not
-// own the owners: one that ends before the account (a save service of a game's own layer)
-// unregisters first, so that no later pass reaches it.
+// own the owners: it keeps each one's lifetime token, and an owner that has ended (unregistered
+// or not: a content descriptor reloaded, a save service of a game's own layer torn down) is
+// skipped and forgotten, and its name is free for the next owner.
 
 #include <cstdint>
 #include <map>
@@ -23,12 +24,13 @@ class AccountServerSaves {
 
   AccountServerSaves();
 
-  // A second owner of the same name is an error of the caller: logged, the first one kept.
+  // A second live owner of the same name is an error of the caller: logged, the first one kept.
   void RegisterRemoteSave(IAccountServerSave& save);
   // Forgets that very owner (found by identity, so an owner may call it while it is destroyed).
   void UnregisterRemoteSave(const IAccountServerSave& save);
+  // Live owners only.
   IAccountServerSave* TryGetRemoteSave(const std::string& name) const;
-  // In the order of their names.
+  // The live owners in the order of their names.
   std::vector<IAccountServerSave*> GetAll() const;
   void SetServerSaveHash(const IAccountServerSave& save, std::int32_t hash);
   // By the save's name, for a save whose owner may have ended since.
@@ -42,7 +44,12 @@ class AccountServerSaves {
   }
 
  private:
-  std::map<std::string, IAccountServerSave*> savers_;
+  struct Owner {
+    IAccountServerSave* save = nullptr;
+    std::weak_ptr<const void> lifetime;
+  };
+  // Owners found ended are dropped as they are met.
+  mutable std::map<std::string, Owner> savers_;
   std::shared_ptr<Quarn::Engine::Settings::StoredSetting<std::shared_ptr<HashMap>>> hashes_;
 };
 

@@ -33,7 +33,7 @@ void RemoteCommandLoginBase::FillRequestData(nlohmann::json& data) {
   RemoteCommandUserLogin::FillRequestData(data);
   const std::shared_ptr<Rarerar::Account::ABTestOptionList>& options =
       AccountOfUser()->ABTestSelectedOptions().Value();
-  data["abTests"] = options ? Base::Json::ToJson(*options) : nlohmann::json();
+  data["abTests"] = options ? Base::Json::ToJson(*options) : nlohmann::ordered_json();
   const std::optional<std::string> email = AuthInfo()->AccountEmail();
   data["email"] = AuthInfo()->LoggedIn() && email ? *email : std::string();
 }

@@ -75,7 +75,7 @@ std::optional<Platform::Net::HttpRequest> RemoteCommandUserPropertiesUpdate::Cre
   if (changed) stored.Save();
   Platform::Net::HttpRequest request = CreateHttpRequest(url, "POST", true, true);
   const auto& data = stored.Value()->Data;
-  request.body = SerializeJson(data ? Base::Json::ToJson(*data) : nlohmann::json::object());
+  request.body = SerializeJson(data ? Base::Json::ToJson(*data) : nlohmann::ordered_json::object());
   return request;
 }
 

@@ -25,10 +25,11 @@ void ParentalGateViewController::BuildQuestion() {
   const std::int32_t min = informer_->MinAnswer();
   const std::int32_t max = informer_->MaxAnswer();
   _answer = Platform::Random::Range(std::max(min, 2), max);
-  // A sum of two positive numbers is at least 2; with no room above MinAnswer below half the
-  // answer, any positive split serves.
+  // A sum of two positive numbers is at least 2. With no room above MinAnswer below half the
+  // answer, the split stays near the middle (a third to a half), so the gate never asks "1 + 9"
+  // of a child who counts on fingers.
   left_ = _answer / 2 > min ? Platform::Random::Range(min, _answer / 2)
-                            : Platform::Random::Range(1, _answer);
+                            : Platform::Random::Range(std::max(1, _answer / 3), _answer / 2 + 1);
 
   const std::int32_t count = informer_->VariantCount();
   _variants.assign(static_cast<std::size_t>(count), 0);

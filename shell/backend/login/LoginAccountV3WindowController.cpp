@@ -84,7 +84,8 @@ void LoginAccountV3WindowController::Show() {
   AuthInfoProvider& auth = *context_->AuthInfo;
   const std::optional<std::string> email = auth.LastEmailChallengeSessionEmail();
   if (email && auth.EmailChallengeSession() && auth.EmailChallengedThisSession()) {
-    context_->SignMethod = SignMethodType::AutoSignUpIn;
+    // A resend from the code pane asks for a new code too (never the sign-in without one).
+    context_->SignMethod = SignMethodType::SignUpIn;
     context_->EMail = *email;
     ShowCodePane();
   } else {

@@ -26,11 +26,14 @@ SignViewController::SignViewController(Platform::Ref<SignViewHierarchy> hierarch
     : LoginViewBaseController(hierarchy, std::move(context)), view_(std::move(hierarchy)) {}
 
 void SignViewController::OnInitialize() {
+  // Never the automatic sign-in without a code: typing an address must not be enough to enter
+  // the account that owns it. Both buttons sign up, or in when the address exists, and the code
+  // the backend mails proves the address.
   OnClick(view_->SignInButton, [](LoginViewBaseController& pane) {
-    static_cast<SignViewController&>(pane).StartSign(SignMethodType::AutoSignUpIn);
+    static_cast<SignViewController&>(pane).StartSign(SignMethodType::SignUpIn);
   });
   OnClick(view_->SignUpButton, [](LoginViewBaseController& pane) {
-    static_cast<SignViewController&>(pane).StartSign(SignMethodType::AutoSignUpIn);
+    static_cast<SignViewController&>(pane).StartSign(SignMethodType::SignUpIn);
   });
   OnClick(view_->PolicyButton, [](LoginViewBaseController&) {
     CallParents::ParentsWindows::RunAfterGate(CallParents::CallParentsReference::SignView, [] {

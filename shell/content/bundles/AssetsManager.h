@@ -256,10 +256,16 @@ class AssetsManager final : public Quarn::Service::ServiceBase,
   // when it is not the bundle the manifest names.
   bool EndSaveBundleToFile(const Ptr& entry, std::int64_t announcedBytes);
   void OnLoadingCompleted();
+  // Loading errors go to one callback, the one registered last (BeginBundleLoading or
+  // SubscribeLoadingError; registering one again makes it the last). The earlier ones wait
+  // beneath it: unsubscribing the last hands the errors back to the one before, so a caller
+  // that leaves does not silence a caller still waiting for its downloads.
   void BeginBundleLoading(LoadingErrorCallback onError);
   void SubscribeLoadingError(LoadingErrorCallback callback);
-  // Clears the error callback when it is this one.
+  // Takes that callback out, wherever it stands.
   void UnsubscribeLoadingError(const LoadingErrorCallback& callback);
+  // The callback loading errors go to now; none without one.
+  const LoadingErrorCallback* CurrentLoadingErrorCallback() const;
   void PrepareLanguageSwitching();
   // Approves the entry (once) through the account's approval of bundles to download.
   static bool AddCurrentlyApprovedForDownloadBundle(Entry& entry);
@@ -269,6 +275,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase,
   void ForceDownloadBundles(const std::vector<std::string>& bundleNames, const Checker& checker);
   void ForceDownloadBundles(ContentWithBundles& content,
                             const std::vector<std::string>& bundleNames, bool loadLevelContents);
+  // The entry itself when it is not on the device, and its accepted dependencies that are not,
+  // then the downloads start; nothing when all of them are there.
   void ForceLoadDependedBundles(const Ptr& entry, const Checker& checker);
   void ForceLoadDependedBundles(const Velmoor::App::SelectableLevel& level,
                                 ContentWithBundles& content);
@@ -359,6 +367,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase,
                      const std::string& path);
   void JoinFinishedWriters(bool all);
   Platform::Routine UpdateBundlesLoading();
+  // To the current loading-error callback, when there is one.
+  void ReportLoadingError(const Ptr& entry);
   Platform::Routine UnloadGameContentBundlesRoutine(std::string bundleBaseName);
   void WalkDependencies(const Ptr& entry, const Checker& predicate, int depth, List& into,
                         std::unordered_set<const Entry*>& seen);
@@ -402,7 +412,10 @@ class AssetsManager final : public Quarn::Service::ServiceBase,
   std::vector<Download> _currentDownloads;
   Platform::Coroutine _updatingBundleRoutine;
   bool _loopRunning = false;
-  LoadingErrorCallback _onError;
+  // The loading-error callbacks in registration order; the last one hears the errors.
+  std::vector<LoadingErrorCallback> _onErrors;
+  // ForceLoadBundles' check-connection handler (one identity, so it is registered once).
+  LoadingErrorCallback _forceLoadError;
   Base::Event<const Ptr&> onBundleDownloadingStarted_;
   Base::Event<const Ptr&> onBundleDownloadCompleted_;
   Base::Event<const Ptr&> onLoadingError_;

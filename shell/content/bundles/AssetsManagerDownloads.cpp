@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/storage/FileNamesUtil.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/Tweens.h"
@@ -83,11 +84,14 @@ std::int32_t AssetsManager::GetBundleLoadPriority(const BundleInstanceId& id) {
 void AssetsManager::CreateDownLoadQueue() {
   List queue;
   if (Platform::Ref<Velmoor::App::BuildConfig> build = Velmoor::App::BuildConfig::Instance()) {
-    for (const std::string& name : build->EmbeddedBundles) {
-      Ptr entry = GetEntry(name);
-      if (entry && entry->CacheState == AssetBundleCacheState::Unknown && !IsDownloading(entry))
-        queue.push_back(entry);
-    }
+    // "{il}" in a name stands for each of the important languages; a plain name is that very
+    // entry, a pattern every entry it matches.
+    for (const std::string& pattern : GetEmbeddedBundlePatterns(*build))
+      for (const Ptr& entry : GetEntries())
+        if (entry && entry->CacheState == AssetBundleCacheState::Unknown && !IsDownloading(entry) &&
+            Quarn::IO::FileNamesUtil::CheckPattern(pattern, entry->BundleName()) &&
+            std::find(queue.begin(), queue.end(), entry) == queue.end())
+          queue.push_back(entry);
   }
   // Bundles meant to travel inside the app but missing go first, and alone.
   if (queue.empty()) {
@@ -119,7 +123,7 @@ void AssetsManager::StartDownloadingBundles() {
   }
   onBundleDownloadCompleted_.Clear();
   onBundleDownloadingStarted_.Clear();
-  if (_onError) _onError(nullptr);
+  ReportLoadingError(nullptr);
   // Without an address nothing arrives: the callers waiting on a query hear it failed.
   onLoadingError_.Raise(Ptr());
 }
@@ -179,6 +183,9 @@ bool AssetsManager::EndSaveBundleToFile(const Ptr& entry, std::int64_t announced
 
 void AssetsManager::OnLoadingCompleted() {
   LogUtil::Log(*this, "Completed downloading bundles");
+  // ForceLoadBundles' window belongs to the downloads it started; once they are over it must not
+  // come back for another caller's errors when that caller leaves.
+  if (_forceLoadError) UnsubscribeLoadingError(_forceLoadError);
   onAllLoadingCompleted_.Raise();
   onBundleDownloadCompleted_.Clear();
   onBundleDownloadingStarted_.Clear();
@@ -238,7 +245,7 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
       }
       entry->State = AssetBundleState::Error;
       onLoadingError_.Raise(entry);
-      if (_onError) _onError(entry);
+      ReportLoadingError(entry);
     }
 
     // Fill: one start per frame while there is room.
@@ -250,7 +257,7 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
         if (!_downloadQueue || _downloadQueue->empty()) break;
         if (!IsOnline()) {
           const Ptr head = _downloadQueue->front();
-          if (_onError) _onError(head);
+          ReportLoadingError(head);
           onLoadingError_.Raise(head);
           break;
         }
@@ -277,16 +284,29 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
 void AssetsManager::BeginBundleLoading(LoadingErrorCallback onError) {
   LogUtil::Log(*this, Base::Format("Start downloading localized bundles count:{0}",
                                    GetBundlesTotalCountToDownload(false)));
-  _onError = std::move(onError);
+  SubscribeLoadingError(std::move(onError));
   StartDownloadingBundles();
 }
 
 void AssetsManager::SubscribeLoadingError(LoadingErrorCallback callback) {
-  _onError = std::move(callback);
+  if (!callback) return;
+  UnsubscribeLoadingError(callback);
+  _onErrors.push_back(std::move(callback));
 }
 
 void AssetsManager::UnsubscribeLoadingError(const LoadingErrorCallback& callback) {
-  if (_onError == callback) _onError = LoadingErrorCallback();
+  std::erase(_onErrors, callback);
+}
+
+const AssetsManager::LoadingErrorCallback* AssetsManager::CurrentLoadingErrorCallback() const {
+  return _onErrors.empty() ? nullptr : &_onErrors.back();
+}
+
+void AssetsManager::ReportLoadingError(const Ptr& entry) {
+  if (_onErrors.empty()) return;
+  // A copy: the callback may take itself out or register another.
+  const LoadingErrorCallback current = _onErrors.back();
+  current(entry);
 }
 
 void AssetsManager::PrepareLanguageSwitching() {
@@ -341,8 +361,15 @@ void AssetsManager::ForceDownloadBundles(ContentWithBundles& content,
 }
 
 void AssetsManager::ForceLoadDependedBundles(const Ptr& entry, const Checker& checker) {
-  if (!entry || GetChildBundleTreeState(entry, false, checker).IsDownloaded()) return;
-  ForDependedNotCachedBundles(entry, checker, [this](const Ptr& e) { InvokeForceLoadBundle(e); });
+  if (!entry) return;
+  // The level's own bundle comes with what it depends on: forcing the dependencies alone would
+  // leave a level whose bundle is not on the device waiting for a tap that fetches it.
+  const bool ownMissing = !entry->IsCached();
+  const bool treeMissing = !GetChildBundleTreeState(entry, false, checker).IsDownloaded();
+  if (!ownMissing && !treeMissing) return;
+  if (ownMissing) InvokeForceLoadBundle(entry);
+  if (treeMissing)
+    ForDependedNotCachedBundles(entry, checker, [this](const Ptr& e) { InvokeForceLoadBundle(e); });
   StartDownloadingBundles();
 }
 
@@ -371,10 +398,12 @@ bool AssetsManager::AddApprovedBundles(ContentWithBundles& content) {
 }
 
 void AssetsManager::ForceLoadBundles(ContentWithBundles& content) {
-  _onError = LoadingErrorCallback([this](const Ptr&) {
-    _onError = LoadingErrorCallback();
-    ShowCheckConnection();
-  });
+  if (!_forceLoadError)
+    _forceLoadError = LoadingErrorCallback([this](const Ptr&) {
+      UnsubscribeLoadingError(_forceLoadError);
+      ShowCheckConnection();
+    });
+  SubscribeLoadingError(_forceLoadError);
   if (AddApprovedBundles(content)) StartDownloadingBundles();
 }
 

@@ -42,7 +42,7 @@ class JournalDescriptor final : public LevelDescriptor {
 // An activity whose answer is a whole number.
 class CountingActivity final : public ProbeActivity, public IHaveIntResultClassroomActivity {
  public:
-  std::int32_t Result() const override { return count; }
+  std::int32_t IntResult() const override { return count; }
   std::int32_t count = 0;
 };
 

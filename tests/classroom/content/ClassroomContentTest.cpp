@@ -53,36 +53,17 @@ namespace {
 
 using Platform::Ref;
 
-// The number-bond levels of the second block, each on a road of its own; their lessons and
-// parameters are checked with the bond lessons' content.
-bool IsBondLevel(const std::string& id) {
-  static const std::set<std::string> levels = {
-      "MathBlock2Level3", "MathBlock2Level4", "MathBlock2Level5", "MathBlock2Level6",
-      "MathBlock2Level7", "MathBlock2Level8", "MathBlock2Level9"};
-  return levels.count(id) > 0;
-}
-
-// The block-1 summative levels, each on a road of its own; their lessons are checked with the
-// summative lessons' content.
-bool IsSummativeLevel(const std::string& id) {
-  static const std::set<std::string> levels = {"MathBlock1Level8", "MathBlock1Level9",
-                                               "MathBlock1Level10", "MathBlock1Level11"};
-  return levels.count(id) > 0;
-}
-
 constexpr const char* kSection = "classroom-math";
 constexpr const char* kBananas = "classroom-activity-bananas";
 constexpr const char* kBananasActivity = "MathMakeMathrackOneMoreOneLess";
 constexpr const char* kTracing = "classroom-activity-tracing";
 constexpr const char* kTracingActivity = "MathDrawingNumber";
-constexpr const char* kTracingLevel = "MathBlock1Level3";
-constexpr const char* kCrystalsActivity = "MathChooseNumberByCrystalsCounter";
-constexpr const char* kCrystalsLevel = "MathBlock1Level4";
-constexpr const char* kBatteryActivity = "MathCuisenaireRodsCarChooseRod";
-constexpr const char* kBatteryLevel = "MathBlock1Level5";
-constexpr const char* kTraysActivity = "MathMakeTraysOneMoreOneLess";
-constexpr const char* kTraysLevel = "MathBlock1Level6";
 constexpr const char* kPlacementLevel = "MathBlock1Level2";
+// What the placement level plays, and the tutorial gate the runner puts in front of it: they
+// have no level of their own.
+const std::set<std::string> kPlacementOnly = {
+    "MathTutorial", "MathPreassesmentSearchForNumbers", "MathPreassesmentAmountDigit",
+    "MathPreassesmentColoring", "MathPreassesmentMakeNumberWall"};
 
 using Testing::ClassroomContentTest;
 
@@ -171,54 +152,51 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
     for (const auto& level : block.Levels) {
       EXPECT_EQ(level.BlockId, block.Id) << level.Id;
       EXPECT_FALSE(level.Activities.empty()) << level.Id;
-      // A video level stands apart, the tracing level writes its number, the crystal level
-      // counts the three crystals left of five on a drum up to 5, the battery level looks for the
-      // battery of five cubes; every other lesson is the bananas one.
-      if (level.Icon == ClassroomLevelIcon::Video) continue;
-      if (IsBondLevel(level.Id) || IsSummativeLevel(level.Id)) continue;
-      if (level.Id == kTracingLevel) {
-        ASSERT_EQ(level.Activities.size(), 1u);
-        EXPECT_EQ(level.Activities[0].Config, kTracingActivity);
-        continue;
-      }
-      if (level.Id == kCrystalsLevel) {
-        ASSERT_EQ(level.Activities.size(), 1u);
-        EXPECT_EQ(level.Activities[0].Config, kCrystalsActivity);
-        std::map<std::string, std::string> properties;
-        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
-        EXPECT_EQ(properties, (std::map<std::string, std::string>{
-                                  {"number", "3"}, {"subtractNumber", "2"}, {"maxNumber", "5"}}));
-        continue;
-      }
-      if (level.Id == kBatteryLevel) {
-        ASSERT_EQ(level.Activities.size(), 1u);
-        EXPECT_EQ(level.Activities[0].Config, kBatteryActivity);
-        std::map<std::string, std::string> properties;
-        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
-        EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "5"}}));
-        continue;
-      }
-      if (level.Id == kTraysLevel) {
-        ASSERT_EQ(level.Activities.size(), 1u);
-        EXPECT_EQ(level.Activities[0].Config, kTraysActivity);
-        std::map<std::string, std::string> properties;
-        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
-        EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "3"}}));
-        continue;
-      }
-      // The placement test: its first lesson's name puts the tutorial gate in front of it.
-      if (level.Id == kPlacementLevel) {
-        std::vector<std::string> configs;
-        for (const auto& activity : level.Activities) configs.push_back(activity.Config);
-        EXPECT_EQ(configs, (std::vector<std::string>{
-                               "MathPreassesmentSearchForNumbers", "MathPreassesmentAmountDigit",
-                               "MathPreassesmentColoring", "MathPreassesmentMakeNumberWall"}));
-        continue;
-      }
-      for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
     }
+  // The placement test: its first lesson's name puts the tutorial gate in front of it.
+  const ClassroomLevelDescriptor& placement = math.Blocks[0].Levels[1];
+  EXPECT_EQ(placement.Id, kPlacementLevel);
+  std::vector<std::string> configs;
+  for (const auto& activity : placement.Activities) configs.push_back(activity.Config);
+  EXPECT_EQ(configs, (std::vector<std::string>{
+                         "MathPreassesmentSearchForNumbers", "MathPreassesmentAmountDigit",
+                         "MathPreassesmentColoring", "MathPreassesmentMakeNumberWall"}));
   EXPECT_TRUE(config->_listViewPrefab);
   EXPECT_TRUE(config->_mapViewPrefab);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// Every lesson of the activity configuration plays on a level of the block its debug entry
+// names, the placement test's own lessons aside, and the bananas, which open every block and are
+// its exam.
+TEST_F(ClassroomContentTest, EveryLessonHasALevelInItsBlock) {
+  const auto config = Config();
+  const auto activities = ActivityConfig();
+  ASSERT_TRUE(config && activities && activities->_activitiesCollector);
+  const auto& blocks = config->SectionsDataConfigs.at(0).Blocks;
+  std::map<std::string, std::set<std::size_t>> played;
+  for (std::size_t b = 0; b < blocks.size(); ++b)
+    for (const auto& level : blocks[b].Levels)
+      for (const auto& activity : level.Activities) played[activity.Config].insert(b);
+  std::size_t lessons = 0;
+  for (const auto& descriptor : activities->_activitiesCollector->Items()) {
+    ASSERT_TRUE(descriptor);
+    const std::string name = descriptor->Name();
+    SCOPED_TRACE(name);
+    if (kPlacementOnly.count(name) != 0) {
+      EXPECT_EQ(played.count(name) != 0, name != "MathTutorial");
+      continue;
+    }
+    ++lessons;
+    ASSERT_EQ(played.count(name), 1u) << "no level plays it";
+    if (name == "MathMakeMathrackOneMoreOneLess") {
+      EXPECT_EQ(played[name].size(), blocks.size());
+      continue;
+    }
+    EXPECT_EQ(played[name], std::set<std::size_t>{
+                                static_cast<std::size_t>(descriptor->DebugBlockIndex())});
+  }
+  EXPECT_GE(lessons, 45u);
   EXPECT_TRUE(ExpectNoErrors());
 }
 
@@ -234,10 +212,9 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
   const auto& blocks = config->SectionsDataConfigs[0].Blocks;
   ASSERT_EQ(section->Blocks.size(), blocks.size());
   using Type = ClassroomSectionMapBlockData::LevelType;
-  const std::map<std::string, Type> types = {{"MathBlock1Level1", Type::Required},
-                                             {"MathBlock1Level2", Type::Preassesment},
-                                             {"MathBlock1Level3", Type::Required},
-                                             {"MathBlock1Exam", Type::Exam}};
+  const std::map<std::string, Type> types = {{"MathBlock1Level2", Type::Preassesment},
+                                             {"MathBlock1Exam", Type::Exam},
+                                             {"MathBlock2Level2", Type::Exam}};
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto& block = section->Blocks[b];
     ASSERT_TRUE(block);
@@ -247,28 +224,26 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ExamAnalyzer);
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
-    // The block's road runs through its lessons to the exam; a video level, the tracing level,
-    // the crystal level, the battery level and the trays level are roads of their own, open from
-    // the start.
-    std::string previous;
-    Type last = Type::Required;
-    for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
-      const auto& level = block->Data.Levels[l];
-      EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
-      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel ||
-          level->Id == kCrystalsLevel || level->Id == kBatteryLevel || level->Id == kTraysLevel ||
-          IsBondLevel(level->Id) || IsSummativeLevel(level->Id)) {
-        EXPECT_EQ(level->PreviousLevelId, level->Id);
-        continue;
-      }
-      EXPECT_EQ(level->PreviousLevelId, previous.empty() ? level->Id : previous);
-      previous = level->Id;
-      last = level->Type;
+    for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l)
+      EXPECT_EQ(block->Data.Levels[l]->Id, blocks[b].Levels[l].Id);
+    const auto& levels = block->Data.Levels;
+    EXPECT_EQ(levels.front()->PreviousLevelId, levels.front()->Id) << "a block's first level";
+    EXPECT_EQ(levels.back()->Type, Type::Exam);
+    EXPECT_EQ(levels.back()->PreviousLevelId, levels[levels.size() - 2]->Id)
+        << "the exam follows the block's last lesson";
+    for (std::size_t l = 1; l + 1 < levels.size(); ++l) {
+      // The first block is one road: nothing past the first lesson opens before the placement
+      // test was played. The second block's lessons open with the block.
+      const std::string expected = b == 0 ? levels[l - 1]->Id : levels[l]->Id;
+      EXPECT_EQ(levels[l]->PreviousLevelId, expected) << levels[l]->Id;
+    }
+    for (const auto& level : levels) {
       if (const auto found = types.find(level->Id); found != types.end()) {
         EXPECT_EQ(level->Type, found->second) << level->Id;
+      } else if (level != levels.back()) {
+        EXPECT_EQ(level->Type, Type::Required) << level->Id;
       }
     }
-    EXPECT_EQ(last, Type::Exam);
   }
   const auto map = Load(kSection);
   ASSERT_TRUE(map);

@@ -360,7 +360,7 @@ TEST_F(ClassroomContentTest, TheSummativeLevelsPlayShippedLessons) {
     const auto placed = std::find_if(onMap.begin(), onMap.end(),
                                      [&](const auto& l) { return l && l->Id == expected.level; });
     ASSERT_NE(placed, onMap.end()) << "not on the map";
-    EXPECT_EQ((*placed)->PreviousLevelId, (*placed)->Id) << "not on a road of its own";
+    EXPECT_NE((*placed)->PreviousLevelId, (*placed)->Id) << "on the block's road";
   }
   EXPECT_TRUE(ExpectNoErrors());
 }

@@ -295,6 +295,33 @@ TEST_F(DragAndDropLogicTest, RegrabStopsTheFlightWhereItIsWithoutEndDrag) {
   EXPECT_TRUE(draggable->GetComponent<Platform::Collider2D>()->Enabled());
 }
 
+TEST_F(DragAndDropLogicTest, LandAllEndsEveryFlightAtItsTargetAndReportsItNow) {
+  const auto dropped = MakeDraggable({0.0f, 0.0f, 0.0f});
+  const auto missed = MakeDraggable({-5.0f, 0.0f, 0.0f});
+  const auto resting = MakeDraggable({-8.0f, 0.0f, 0.0f});
+  InitPoints({{10.0f, 0.0f}});
+  Release(dropped, {9.5f, 0.5f, 0.0f});
+  Release(missed, {3.0f, 3.0f, 0.0f});
+  StepSeconds(0.1f, Frame);
+  ASSERT_EQ(Outcomes(), Strings{}) << "both still fly";
+  logic->LandAll();
+  EXPECT_EQ(Outcomes(), (Strings{"drop 0 0", "Drop 0 0", "end 1", "End 1"}));
+  EXPECT_EQ(Flat(dropped), Vector2(10.0f, 0.0f));
+  EXPECT_EQ(Flat(missed), Vector2(-5.0f, 0.0f));
+  EXPECT_EQ(Flat(resting), Vector2(-8.0f, 0.0f));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(logic->IsFlying(i));
+    EXPECT_TRUE(draggables[i]->GetComponent<Platform::Collider2D>()->Enabled());
+    EXPECT_EQ(draggables[i]->GetComponent<Platform::SpriteRenderer>()->SortingLayerName(),
+              "Scene");
+  }
+  // The flights' own ends report nothing more, and a second landing finds nothing.
+  Land();
+  logic->LandAll();
+  EXPECT_EQ(Outcomes(), Strings{});
+  EXPECT_EQ(Flat(dropped), Vector2(10.0f, 0.0f));
+}
+
 TEST_F(DragAndDropLogicTest, ReleaseWithoutAGrabReplacesTheFlightAndReportsOnce) {
   const auto draggable = MakeDraggable({0.0f, 0.0f, 0.0f});
   InitPoints({{10.0f, 0.0f}});

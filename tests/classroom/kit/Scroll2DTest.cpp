@@ -244,6 +244,40 @@ TEST_F(Scroll2DTest, MoveToNumberStartsFromTheSelectedTile) {
   EXPECT_EQ(scrollEnds, std::vector<int>{4});
 }
 
+TEST_F(Scroll2DTest, MoveToNumberMidGlideLandsOnTheNewNumber) {
+  struct Case {
+    const char* what;
+    int first, second;
+    int framesBetween;
+  };
+  // Ten tiles 1..10 from x 0: tile n - 1 shows n.
+  const std::vector<Case> cases = {
+      {"back while gliding forward", 8, 3, 10},
+      {"further on while gliding", 4, 9, 5},
+      {"at once after the first", 6, 2, 1},
+      {"on to the number the glide was heading for", 5, 5, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDrum(10, 0.0f);
+    std::vector<std::unique_ptr<Tile>> tiles;
+    std::vector<INumberWithPosition*> numbers;
+    for (int i = 0; i < 10; ++i) {
+      tiles.push_back(std::make_unique<Tile>(strip->Children()[i], i + 1));
+      numbers.push_back(tiles.back().get());
+    }
+    scroll->MoveToNumber(numbers, strip, 10, c.first);
+    for (int i = 0; i < c.framesBetween; ++i) Step();
+    ASSERT_TRUE(scroll->IsGliding());
+    scroll->MoveToNumber(numbers, strip, 10, c.second);
+    Settle();
+    EXPECT_LE(std::fabs(ChildX(c.second - 1)), kGlideRest);
+    EXPECT_EQ(scroll->SelectedChild(), c.second - 1);
+    Platform::Object::Destroy(scroll->GameObject());
+    Step();
+  }
+}
+
 TEST_F(Scroll2DTest, MoveToNumberWithoutTilesChangesNothing) {
   MakeDrum(5);
   scroll->MoveToNumber({}, strip, 10, 3);

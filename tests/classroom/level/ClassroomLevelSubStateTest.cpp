@@ -189,6 +189,14 @@ TEST_F(ClassroomLevelSubStateTest, WrongAnswerThatMayCountIsRecordedAsFailedWith
   EXPECT_EQ(std::get<std::string>(*clicked[0].properties->Find("activity_id")), "L_activity_0");
 }
 
+TEST_F(ClassroomLevelSubStateTest, ADropStillFlyingWhenAcceptedIsJudgedWhereItLands) {
+  neighbours->answers["a0"] = ResultType::Failed;
+  neighbours->answersOnceLanded["a0"] = ResultType::Completed;
+  const auto state = Run(MakeLevel({"Count", "Count"}));
+  Accept(*state);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"C"}));
+}
+
 TEST_F(ClassroomLevelSubStateTest, AcceptLogsTheActivityTimes) {
   const auto state = Run(MakeLevel({"Count"}));
   ClearLog();

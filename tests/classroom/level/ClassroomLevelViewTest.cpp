@@ -192,7 +192,7 @@ TEST_F(LevelScreenTest, ChangingAnItemCrossFadesAndTheLastChangeWins) {
 // ---- button layouts -------------------------------------------------------------------------
 
 struct LevelScreenLayout {
-  bool restartInVideo, faq, pass, exit, accept, replayLocker;
+  bool restartInVideo, faq, pass, exit, accept, replayLocker, restart, fail;
   bool operator==(const LevelScreenLayout&) const = default;
 };
 
@@ -217,7 +217,9 @@ class LevelScreenModes : public LevelScreenTest,
             view->_exitButton->ActiveSelf(),
             view->_acceptButton->ActiveSelf(),
             view->_replayScreenLocker->GameObject()->ActiveSelf() &&
-                view->_replayScreenLocker->Enabled()};
+                view->_replayScreenLocker->Enabled(),
+            view->_restartButton->ActiveSelf(),
+            view->_failButton->ActiveSelf()};
   }
 };
 
@@ -244,7 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {false, true, false, false, true, false}},
+                                          {false, true, false, false, true, false, true, false}},
+                      LevelScreenModeCase{"NormalInAPlacementLevelThatAllowsSkipping",
+                                          ScreenMode::Normal,
+                                          true,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, true, false, false, true, false, true, false}},
                       LevelScreenModeCase{"NormalWhenSkippingIsAllowed",
                                           ScreenMode::Normal,
                                           false,
@@ -252,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {false, true, true, true, true, false}},
+                                          {false, true, true, true, true, false, true, true}},
                       LevelScreenModeCase{"NormalWithThePassButtonDisabled",
                                           ScreenMode::Normal,
                                           false,
@@ -260,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           true,
                                           false,
                                           false,
-                                          {false, true, false, true, true, false}},
+                                          {false, true, false, true, true, false, true, false}},
                       LevelScreenModeCase{"FailWithTheExitDisabled",
                                           ScreenMode::Fail,
                                           false,
@@ -268,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           true,
                                           false,
-                                          {false, true, false, false, false, true}},
+                                          {false, true, false, false, false, true, true, false}},
                       LevelScreenModeCase{"Hidden",
                                           ScreenMode::Hidden,
                                           false,
@@ -276,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {false, false, false, false, false, false}},
+                                          {false, false, false, false, false, false, false, false}},
                       LevelScreenModeCase{"HiddenExceptExitInAPlacementLevel",
                                           ScreenMode::HiddenExceptExit,
                                           true,
@@ -284,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {false, false, false, true, false, false}},
+                                          {false, false, false, true, false, false, false, false}},
                       LevelScreenModeCase{"HiddenExceptExitWithTheExitDisabled",
                                           ScreenMode::HiddenExceptExit,
                                           false,
@@ -292,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           true,
                                           false,
-                                          {false, false, false, false, false, false}},
+                                          {false, false, false, false, false, false, false, false}},
                       LevelScreenModeCase{"Video",
                                           ScreenMode::Video,
                                           false,
@@ -300,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {false, false, true, true, false, false}},
+                                          {false, false, true, true, false, false, false, false}},
                       LevelScreenModeCase{"TutorialVideo",
                                           ScreenMode::TutorialVideo,
                                           false,
@@ -308,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           false,
-                                          {true, false, false, true, false, false}},
+                                          {true, false, false, true, false, false, false, false}},
                       LevelScreenModeCase{"SpectatorAsksNormal",
                                           ScreenMode::Normal,
                                           false,
@@ -316,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           false,
                                           false,
                                           true,
-                                          {false, false, false, false, false, false}}),
+                                          {false, false, false, false, false, false, false, false}}),
     [](const ::testing::TestParamInfo<LevelScreenModeCase>& info) {
       return std::string(info.param.name);
     });

@@ -98,6 +98,7 @@ struct FakeActivity final : IClassroomLevelActivity {
     ++resets;
   }
   ResultType CheckResult() override;
+  void LandDropsInFlight() override;
   void ApplyDescriptors() override {}
   void PlayResultPhrase(ResultType) override {}
   void OnBeforeUpdateResult() override {}
@@ -250,6 +251,8 @@ struct FakeNeighbours final : IClassroomLevelNeighbours {
   std::vector<std::string> shown;
   // Activity id → the answer its check and judgement give (Completed when absent).
   std::map<std::string, ResultType> answers;
+  // By activity id: the answer once the drops still in flight have landed.
+  std::map<std::string, ResultType> answersOnceLanded;
   // Activity id → the result details its judgement writes.
   std::map<std::string, std::map<std::string, Base::Any>> details;
   // Descriptor name → the activity class, and the descriptors that cannot complete failed.
@@ -289,6 +292,11 @@ inline void FakeActivity::Show(const ClassroomActivityData& shown) {
 inline ResultType FakeActivity::CheckResult() {
   const auto found = neighbours->answers.find(data.Id);
   return found == neighbours->answers.end() ? ResultType::Completed : found->second;
+}
+
+inline void FakeActivity::LandDropsInFlight() {
+  const auto found = neighbours->answersOnceLanded.find(data.Id);
+  if (found != neighbours->answersOnceLanded.end()) neighbours->answers[data.Id] = found->second;
 }
 
 inline void FakeActivity::UpdateResult(Base::Action<> onComplete) {

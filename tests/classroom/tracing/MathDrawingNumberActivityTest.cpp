@@ -107,6 +107,40 @@ TEST_F(TracingActivityTest, TheFingerTracesThroughThePointer) {
   EXPECT_EQ(activity->CheckResult(), ResultType::Completed);
 }
 
+TEST_F(TracingActivityTest, AFingerHeldThroughTheJudgementDrawsAgainAfterTheReset) {
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(10.0f);
+  camera->Transform()->SetPosition({kActivityX, 0.0f, -10.0f});
+  Show(7);
+  const auto layer = LayerAt(0);
+  const auto screen = [this](Platform::Vector2 world) {
+    const Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return Platform::Vector2{p.x, p.y};
+  };
+  const Platform::Vector2 from = First(layer, 0);
+  const Platform::Vector2 to = Last(layer, 0);
+  pointer->Press(screen(from));
+  Step(1);
+  for (int k = 1; k <= 20; ++k) {
+    pointer->MoveTo(screen(from + (to - from) * (static_cast<float>(k) / 80.0f)));
+    Step(1);
+  }
+  ASSERT_TRUE(activity->IsDraw());
+  bool done = false;
+  activity->UpdateResult([&done] { done = true; });
+  StepSeconds(2.0f);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(activity->IsDraw()) << "the stroke did not outlive the judgement";
+  pointer->Release(screen(from));
+  Step(2);
+  pointer->Press(screen(from));
+  Step(2);
+  EXPECT_EQ(layer->Lines().size(), 1u) << "one finger starts a stroke again";
+  EXPECT_TRUE(activity->IsDraw());
+  pointer->Release(screen(from));
+  Step(1);
+}
+
 TEST_F(TracingActivityTest, EveryDigitMustBeTraced) {
   Show(10);
   EXPECT_EQ(activity->CheckResult(), ResultType::Failed);
@@ -184,9 +218,11 @@ TEST_F(TracingActivityTest, AWrongAnswerIsSadAndDrawsAfresh) {
   Drag(layer, First(layer, 0), Last(layer, 0), 0.5f);
   bool done = false;
   activity->UpdateResult([&done] { done = true; });
-  EXPECT_EQ(activity->Result().Result, ResultType::Failed) << "the stroke is still in progress";
+  EXPECT_EQ(activity->Result().Result, ResultType::Failed) << "the stroke was still in progress";
   EXPECT_EQ(activity->FailureCounter, 1);
   EXPECT_FALSE(layer->CanDraw());
+  EXPECT_EQ(layer->CompleteLinesCount(), 1) << "judging ended the open stroke";
+  EXPECT_FALSE(layer->IsDrawingLine);
   StepSeconds(0.1f);
   EXPECT_TRUE(MascotIn("Sad_no_cycle"));
   StepSeconds(1.5f);

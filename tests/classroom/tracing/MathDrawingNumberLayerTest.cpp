@@ -140,6 +140,35 @@ TEST_F(TracingLayerTest, AStrokeThatLeavesItsCoveredGroundEndsThere) {
   EXPECT_EQ(layer->Lines().size(), 1u);
 }
 
+TEST_F(TracingLayerTest, TheCoveredGroundKeepsUpWithTheFinger) {
+  // Each new point needs covered ground within the finger's half (0.5) of it; contour points lie
+  // 0.5 apart. Ground covered only from where the finger was leaves a step of 0.45 short of it,
+  // so the stroke would stop; covered up to the finger's own reach, every step finds some.
+  Show(7);
+  const auto layer = LayerAt(0);
+  EXPECT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 1.0f, 0.45f));
+  ASSERT_EQ(layer->Lines().size(), 1u);
+  EXPECT_TRUE(layer->ContourPointsPainted()[0].back()) << "the stroke reached the contour's end";
+}
+
+TEST_F(TracingLayerTest, LeavingDrawingModeEndsTheStrokeInProgressQuietly) {
+  Show(7);
+  const auto layer = LayerAt(0);
+  ASSERT_TRUE(Drag(layer, First(layer, 0), Last(layer, 0), 0.5f));
+  ASSERT_EQ(layer->CompleteLinesCount(), 0) << "the finger is still down";
+  layer->DeactivateDrawingMode();
+  EXPECT_EQ(layer->CompleteLinesCount(), 1) << "the stroke ended";
+  EXPECT_FALSE(layer->IsDrawingLine);
+  ASSERT_EQ(layer->Lines().size(), 1u) << "the lesson was not told, so nothing was wiped";
+  Step(1);
+  EXPECT_EQ(ChildNames(layer), (std::vector<std::string>{"Drawline batched 0"}));
+  EXPECT_TRUE(MascotIn("Idle"));
+  // Back in drawing mode, a new press on another contour's start would draw; this one has its
+  // stroke.
+  layer->ActivateDrawingMode(true);
+  EXPECT_FALSE(layer->TryDraw(false, true, First(layer, 0), false));
+}
+
 TEST_F(TracingLayerTest, AContourWithAStrokeTakesNoSecondOne) {
   Show(7);
   const auto layer = LayerAt(0);
@@ -181,10 +210,13 @@ TEST_F(TracingLayerTest, CompletionNeedsStrictlyMoreThanTheCoefficientOfAllPoint
     ASSERT_EQ(layer->ContourPointsTotalCount(), 100);
     const auto& points = layer->ContourPoints()[0];
     ASSERT_TRUE(layer->TryDraw(false, true, points[0], false));
-    for (int j = 1; j <= c.covered; ++j) layer->TryDraw(false, true, points[j], true);
+    // The finger covers the points under it, ahead of it too: it walks until c.covered are.
+    int j = 0;
+    while (layer->CoveredPointsCount() < c.covered && j < 99)
+      layer->TryDraw(false, true, points[++j], true);
     EXPECT_EQ(layer->CoveredPointsCount(), c.covered);
     EXPECT_EQ(layer->IsCompleted(), c.completed) << c.covered << " of 100";
-    Lift(layer, points[c.covered]);
+    Lift(layer, points[j]);
   }
 }
 

@@ -105,12 +105,13 @@ Vector2 TracingTest::Last(const Ref<Layer>& layer, std::size_t contour) {
   return layer->ContourPoints().at(contour).back();
 }
 
-bool TracingTest::Drag(const Ref<Layer>& layer, Vector2 from, Vector2 to, float fraction) {
+bool TracingTest::Drag(const Ref<Layer>& layer, Vector2 from, Vector2 to, float fraction,
+                       float step) {
   bool drawn = layer->TryDraw(false, true, from, false);
   const Vector2 delta = to - from;
-  const int steps = static_cast<int>(std::ceil(delta.Magnitude() * fraction / kDragStep));
+  const int steps = static_cast<int>(std::ceil(delta.Magnitude() * fraction / step));
   for (int k = 1; k <= steps; ++k) {
-    const float t = std::min(static_cast<float>(k) * kDragStep / delta.Magnitude(), fraction);
+    const float t = std::min(static_cast<float>(k) * step / delta.Magnitude(), fraction);
     drawn = layer->TryDraw(false, false, from + delta * t, false) && drawn;
   }
   return drawn;

@@ -42,12 +42,11 @@ class TracingTest : public ActivityTest {
   // World points of a built contour.
   static Platform::Vector2 First(const Platform::Ref<Layer>& layer, std::size_t contour);
   static Platform::Vector2 Last(const Platform::Ref<Layer>& layer, std::size_t contour);
-  // A press at `from`, the finger moving in steps of kDragStep towards `to` (without lifting),
-  // as far as `fraction` of the way; true while the stroke was drawn at every step. The covered
-  // ground trails the finger, so the steps are well below half the finger width.
+  // A press at `from`, the finger moving in steps of `step` towards `to` (without lifting), as
+  // far as `fraction` of the way; true while the stroke was drawn at every step.
   static constexpr float kDragStep = 0.1f;
   static bool Drag(const Platform::Ref<Layer>& layer, Platform::Vector2 from, Platform::Vector2 to,
-                   float fraction = 1.0f);
+                   float fraction = 1.0f, float step = kDragStep);
   static void Lift(const Platform::Ref<Layer>& layer, Platform::Vector2 at);
   // Traces every contour of the layer from its start to its end and lifts after each.
   static void TraceAll(const Platform::Ref<Layer>& layer);

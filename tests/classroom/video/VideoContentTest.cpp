@@ -143,13 +143,10 @@ TEST_F(VideoContentTest, TheMathMapsVideoLevelPlaysClipsTheBackendServes) {
       for (const auto& candidate : section->Blocks)
         if (candidate && candidate->Data.GetLevel(kVideoLevel)) block = candidate;
   ASSERT_TRUE(block);
+  // On the first block's road, right after the placement test: it opens once the test was
+  // played, so it cannot end the first-run tutorial before that.
   const auto mapLevel = block->Data.GetLevel(kVideoLevel);
-  EXPECT_EQ(mapLevel->PreviousLevelId, kVideoLevel) << "the first of its own road";
-  EXPECT_TRUE(mapLevel->Road.empty());
-  for (const auto& other : block->Data.Levels)
-    if (other->Id != kVideoLevel) {
-      EXPECT_NE(other->PreviousLevelId, kVideoLevel) << other->Id;
-    }
+  EXPECT_EQ(mapLevel->PreviousLevelId, "MathBlock1Level2");
   EXPECT_EQ(block->Data.GetLevel("MathBlock1Level2")->PreviousLevelId, "MathBlock1Level1");
   EXPECT_TRUE(ExpectNoErrors());
 }

@@ -2,7 +2,7 @@
 // The English tap activities' fixture: the kit's edition context with a conversation player over
 // a voice pack (praise "Right1", remark "Wrong1"), a level over the activity, its readies and
 // results, heroes whose animators have the reaction triggers, speaker buttons saying a word from
-// the level's pack, and animators of any triggers. The clips a phrase loads are logged as
+// the section's voice pack, and animators of any triggers. The clips a phrase loads are logged as
 // "Loaded at path <path>".
 
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ class EnglishTapTest : public KitTest {
     return Fired(animator, MarwenHeroController::RightAnswer1) ||
            Fired(animator, MarwenHeroController::RightAnswer2);
   }
-  // A speaker button saying `word`, its clip in the level's pack.
+  // A speaker button saying `word`, its clip in the section's voice pack.
   Platform::Ref<SpeakerButtonHierarchy> SpeakerButton(
       const std::string& word, const Platform::Ref<Platform::Transform>& parent) {
     const auto object = CreateObject("SpeakerButton", parent);
@@ -111,11 +111,17 @@ class EnglishTapTest : public KitTest {
     button->LinkedSound = SpeakerButtonController::LinkedSoundReference(WordPath(word));
     return button;
   }
-  // Starts the activity in a level of its own; its words are in the level's pack.
+  // Starts the activity in a level of its own; its words are in its section's voice pack, which
+  // the conversation player has as a loaded section adds it. The level's own pack holds none of
+  // them: activities speak only from voice packs.
   void Run(const Platform::Ref<MarwenActivityDescription>& activity,
            const std::vector<std::string>& words) {
+    sectionVoices = std::make_shared<FakePack>(std::vector<std::string>{"marwen-tap-loc-english"});
+    for (const std::string& word : words) sectionVoices->Put(WordPath(word), clip);
+    auto packs = std::make_shared<LocalizationPacks>();
+    packs->emplace_back("English", sectionVoices);
+    player->Add(packs);
     auto levelPack = std::make_shared<FakePack>(std::vector<std::string>{"marwen-tap"});
-    for (const std::string& word : words) levelPack->Put(WordPath(word), clip);
     context = std::make_shared<LevelMarwenStateContext>(provider, MakeLevel({activity}), levelPack);
     ready = context->Signals().ActivityReadyToComplete.Subscribe([this] { ++readies; });
     activityState = context->MarwenActivityStateFactory().CreateState(activity);
@@ -137,6 +143,7 @@ class EnglishTapTest : public KitTest {
   bool Said(const std::string& path) const { return CountLog("Loaded at path " + path) > 0; }
 
   std::shared_ptr<FakePack> voices;
+  std::shared_ptr<FakePack> sectionVoices;
   std::shared_ptr<MarwenConversationPlayer> player;
   std::shared_ptr<LevelMarwenStateContext> context;
   std::shared_ptr<Quarn::States::ISimpleState> activityState;

@@ -54,6 +54,7 @@ TEST_F(MarwenDrawObjectActivityTest, BrokenStrokesWidenTheZonesUpToThreeAndLines
     BreakStroke();
     EXPECT_TRUE(ExpectLog(expected));
   }
+  EXPECT_EQ(CountLog("CurrentAccuracyCoefficient 1.3310001"), 0) << "as a float is read";
   EXPECT_EQ(Controller().Mistakes, 3);
   EXPECT_NEAR(Checker().Accuracy().DrawZoneSizeSqr, 0.36f * 1.331f * 1.331f, 1e-4f);
   for (int i = 0; i < 20; ++i) BreakStroke();

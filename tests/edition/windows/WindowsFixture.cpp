@@ -14,44 +14,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "tests/edition/host/QuietHost.h"
 
 namespace Velmoor::Marwen::Core::Testing {
-
-namespace {
-
-// A host that opens nothing: the windows under test are made by the tests themselves.
-class QuietHost final : public IMarwenApplicationSpecificContext {
- public:
-  Base::Event<>& CommonResourcesDownloaded() override { return downloaded_; }
-  Base::Event<>& CommonResourcesDownloadError() override { return error_; }
-  void BeginCreateFormObject(Base::Action<Platform::Ref<Platform::GameObject>> action,
-                             FormShowParams, const std::shared_ptr<IResourcePack>&,
-                             const std::string&) override {
-    if (action) action({});
-  }
-  IMarwenSettingsAccessor& SettingsAccessor() override { return settings_; }
-  void DownloadCommonResources(const std::vector<std::string>&) override {}
-  std::shared_ptr<IResourcePack> CreateResourcesPack(const std::vector<std::string>&) override {
-    return nullptr;
-  }
-  void DisableMusic() override {}
-  void RestoreMusic() override {}
-  void DisableBackgroundSound() override {}
-  void EnableBackgroundSound() override {}
-  void SaveProgressToServerIfNeeded(std::int64_t) override {}
-  void OpenTroubleReporter(const std::string&, Base::Action<>) override {}
-  void Dispose() override {}
-
- private:
-  class Settings final : public IMarwenSettingsAccessor {
-   public:
-    std::string VideoUrl() const override { return {}; }
-  };
-  Base::Event<> downloaded_, error_;
-  Settings settings_;
-};
-
-}  // namespace
 
 Platform::Ref<Platform::Object> TemplateProvider::Get(
     const Quarn::Engine::AssetReference<>& reference) {
@@ -151,14 +116,21 @@ void MarwenWindowsTest::SetSections(std::vector<Platform::Ref<MarwenSectionDescr
 
 Platform::Ref<Platform::GameObject> MarwenWindowsTest::Shipped(const std::string& bundle,
                                                                const std::string& name) {
-  Platform::Ref<Platform::AssetBundle>& loaded = bundles_[bundle];
-  if (!loaded) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(FUNVALE_PACKED_CONTENT_DIR))
-      if (entry.path().extension() == ".bundle" &&
-          entry.path().filename().string().starts_with(bundle + "_"))
-        loaded = Platform::AssetBundle::LoadFromFile(entry.path());
-  }
+  const auto load = [this](const std::string& wanted) -> Platform::Ref<Platform::AssetBundle>& {
+    Platform::Ref<Platform::AssetBundle>& loaded = bundles_[wanted];
+    if (!loaded) {
+      for (const auto& entry :
+           std::filesystem::recursive_directory_iterator(FUNVALE_PACKED_CONTENT_DIR))
+        if (entry.path().extension() == ".bundle" &&
+            entry.path().filename().string().starts_with(wanted + "_"))
+          loaded = Platform::AssetBundle::LoadFromFile(entry.path());
+    }
+    return loaded;
+  };
+  // The edition keeps its common bundle loaded while it is open; the sections' windows draw
+  // its characters and things.
+  if (!load("marwen-common")) return {};
+  const Platform::Ref<Platform::AssetBundle>& loaded = load(bundle);
   if (!loaded) return {};
   return loaded->LoadAsset<Platform::GameObject>("Assets/AssetBundle/Marwen/" + name);
 }

@@ -105,7 +105,6 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
   void EnterFromMenu() {
     Launch();
     ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 120.0)) << "the menu shows";
-    WordvaleLayers::Ensure();
     // A match of the menu's own that the game must give back (the menu's is the game's 1).
     AppContext::UI()->CanvasScaler()->SetMatchWidthOrHeight(0.25f);
     matchBefore = CanvasMatch();

@@ -1,7 +1,8 @@
 // The English hub in the running app on the development backend: entered from the menu with a
 // microphone that says "hello", the hub's first-start welcome, its debug groups, a location
 // launched from a tile (the app's stand-in leads straight back to a new hub), a menu entry that
-// has no screen, and the exit to the menu that takes the hub's groups away.
+// has no screen, and the exit to the menu that takes the hub's groups away; the section choice
+// with its greeting avatar, and the laundry's debug completion.
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,36 @@
 #include <vector>
 
 #include "english/conversations/Conditions.h"
+#include "english/avatar/AvatarController.h"
+#include "english/avatar/AvatarHierarchy.h"
 #include "english/conversations/ConversationController.h"
+#include "english/flow/SectionSelectWindow.h"
 #include "english/flow/TestHelperService.h"
+#include "english/hub/MainMenuItemController.h"
+#include "english/hub/MainMenuItemHierarchy.h"
 #include "english/hub/MainMenuWindowController.h"
 #include "english/learning/GameCountersProvider.h"
 #include "english/learning/MiniGameController.h"
+#include "english/learning/PlayerModel.h"
+#include "english/learning/WordStatisticProvider.h"
+#include "english/locations/laundry/LaundryController.h"
 #include "english/speech/DeviceMicrophone.h"
 #include "english/state/MainMenuStarter.h"
 #include "english/state/MiniGameState.h"
+#include "english/state/SectionSelectState.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/IService.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/core/services/ServiceContainerLayer.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/DeviceAudio.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugControlGroup.h"
@@ -285,6 +299,106 @@ TEST_F(WordvaleHubTest, ASilentMusicStreamIsReportedOncePerRun) {
   Hub()->MainMenu()->ExitClicked().Raise();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
   Platform::Device::SetAudio(previous);
+}
+
+// No state of the game schedules the section choice; scheduled, it opens its window in front
+// with the game's avatar in the window's place for it, which greets 3 s after the window opens
+// and again every 10 s; the mini-games button leads to a new hub.
+TEST_F(WordvaleHubTest, TheSectionChoiceShowsTheAvatarWhichGreetsEveryTenSeconds) {
+  EnterHub();
+  if (HasFatalFailure()) return;
+  const auto section = std::make_shared<SectionSelectState>();
+  WordvaleGameState::Instance()->InGameSM()->ScheduleState(section, true,
+                                                           Quarn::States::CanEnd::No);
+  // The hub agrees to end, so the machine has handed over to the section choice already.
+  ASSERT_FALSE(Hub()) << "the hub ended for the section choice";
+  ASSERT_TRUE(StepUntil([&] { return section->Window() && section->Window()->Avatar(); }, 120.0))
+      << "the window opens with its avatar";
+  const auto window = section->Window();
+  const auto avatar = window->Avatar();
+  EXPECT_EQ(avatar->Root()->Parent(), window->Informer()->Avatar->Transform())
+      << "in the window's place for it";
+  const auto greeting = [&] {
+    return avatar->Hierarchy()->EmotionAnimator->GetCurrentAnimatorStateInfo(0).IsName("Hello");
+  };
+  int greetings = 0;
+  bool was = false;
+  for (float t = 0; t < 24.0f; t += 0.1f) {
+    StepSeconds(0.1f);
+    const bool now = greeting();
+    if (now && !was) ++greetings;
+    was = now;
+    if (t < 2.8f) {
+      EXPECT_FALSE(now) << "no greeting before 3 s, at " << t;
+    }
+  }
+  EXPECT_EQ(greetings, 3) << "at 3, 13 and 23 s";
+  window->PemmoMiniGameButtonClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub()->MainMenu(); }, 60.0)) << "the hub again";
+  EXPECT_FALSE(section->Window()) << "the window went with its state";
+  Step(60);
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
+}
+
+// The tester's "G:Complete" in the laundry: the result of a game without mistakes (its top
+// tier's experience), no start counted, no word statistics changed, and back to a new hub.
+TEST_F(WordvaleHubTest, TheLaundrysDebugCompleteGivesTheTopTierOnly) {
+  EnterHub();
+  if (HasFatalFailure()) return;
+  std::shared_ptr<MainMenuItemController> tile;
+  for (const auto& item : Hub()->MainMenu()->Items())
+    if (item->GetMiniGameType() == MiniGameType::Laundry) tile = item;
+  ASSERT_TRUE(tile);
+  const auto tap = [&] {
+    Platform::PointerEventData data({});
+    tile->Hierarchy()->Button->PointerUp.Raise(data);
+  };
+  tap();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        tile->UpdateBundleState(false);
+        return tile->BundleQueryState() && tile->BundleQueryState()->IsDownloaded();
+      },
+      120.0))
+      << "the laundry's bundle downloads";
+  const auto hub = Hub();
+  const auto player = WordvaleGameState::GetService<PlayerModel>();
+  const auto counters = WordvaleGameState::GetService<GameCountersProvider>();
+  const auto statistics = WordvaleGameState::GetService<WordStatisticProvider>();
+  const std::int64_t experience = player->Experience();
+  const std::int32_t starts = counters->GetCounterValue("Laundry", "Start");
+  const std::int32_t shirtSeen =
+      statistics->GetParameter("Word_Shirt", WordStatisticParameterName::TotalCount);
+  hub->LaunchMiniGame(MiniGameType::Laundry);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!Quarn::Service::ServiceContainer::HasLayer(Laundry::LaundryController::LayerName))
+          return false;
+        const auto laundry = Quarn::Service::ServiceContainer::GetLayer(
+                                 Laundry::LaundryController::LayerName)
+                                 ->TryGetService<Laundry::LaundryController>();
+        return laundry && laundry->CurrentStage();
+      },
+      120.0))
+      << "the laundry plays";
+  std::shared_ptr<DebugButtonController> complete;
+  const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
+  ASSERT_TRUE(menu && menu->Groups().count(DebugMenuController::DebugMainGroup));
+  for (const auto& control : menu->Groups().at(DebugMenuController::DebugMainGroup)->Controls)
+    if (control && control->Text->Value() == "G:Complete")
+      complete = std::dynamic_pointer_cast<DebugButtonController>(control);
+  ASSERT_TRUE(complete);
+  complete->HandleButtonClick();
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != hub && Hub()->MainMenu(); }, 60.0))
+      << "back in a new hub";
+  EXPECT_EQ(player->Experience(), experience + 30) << "the tier without mistakes";
+  EXPECT_EQ(counters->GetCounterValue("Laundry", "Start"), starts);
+  EXPECT_EQ(statistics->GetParameter("Word_Shirt", WordStatisticParameterName::TotalCount),
+            shirtSeen);
+  Step(60);
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
 }
 
 }  // namespace

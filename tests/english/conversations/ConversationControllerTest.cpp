@@ -94,6 +94,32 @@ TEST_F(ConversationControllerTest, EnglishSpeechAnimatesTheAvatarAndCountsAsHint
   EXPECT_EQ(statistics->GetParameter("Word_Cat", Param::HintToday), 1);
 }
 
+// Hosts hold their controllers as they like: one held alone, not through std::make_shared, still
+// animates the avatar and counts its hints, and one its host destroys from Completed ends there.
+TEST_F(ConversationControllerTest, AControllerHeldAloneSpeaksAndMayBeDroppedWhenItCompletes) {
+  auto held = std::make_unique<ConversationController>(Conversation("Alone", {Complete(true)}),
+                                                       &avatar, "test", false);
+  held->Say(false, {"Word_Cat"});
+  Step();
+  EXPECT_TRUE(avatar.Talking());
+  StepSeconds(1.0f);
+  EXPECT_FALSE(avatar.Talking());
+  EXPECT_EQ(held->SaidTids(), std::vector<std::string>{"Word_Cat"});
+  EXPECT_EQ(statistics->GetParameter("Word_Cat", Param::HintToday), 1);
+
+  auto asking = std::make_unique<ConversationController>(AskCat(), &avatar, "test", false);
+  int heard = 0;
+  Base::Subscription dropping = asking->Completed().Subscribe([&](const ConversationCompleteResult&) {
+    ++heard;
+    asking.reset();
+  });
+  asking->Start();
+  Answer("cat");
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(asking);
+  StepSeconds(1.0f);
+}
+
 TEST_F(ConversationControllerTest, RecordingRequestsCarryTheSettingsAndTheInterfacesLanguage) {
   const auto controller = Controller(AskCat());
   controller->Start();

@@ -18,6 +18,7 @@
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarHierarchy.h"
 #include "english/avatar/CustomizationModel.h"
+#include "english/awards/AwardView.h"
 #include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationController.h"
 #include "english/hub/MainMenuItemController.h"
@@ -40,6 +41,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "tests/english/avatar/AvatarFixture.h"
@@ -323,6 +325,33 @@ TEST_F(HubWindowTest, TheCloseAndCustomizationButtonsWaitWhileAStartConversation
   window->UnlockButtons();
   window->Hierarchy()->OnClosePressed();
   EXPECT_EQ(exits, 2);
+}
+
+// The app's overlay canvas draws the window over every scene renderer, the award view's among
+// them: while the view presents its dimmed back, box and items the window is hidden and lets
+// the taps through to the view's catcher, and it comes back when the view has ended.
+TEST_F(HubWindowTest, AnAwardHidesTheWindowUntilTheAwardViewHasEnded) {
+  shipped->AwardView = Quarn::Engine::AssetReference<Platform::GameObject>(
+      "Assets/AssetBundle/Wordvale/Awards/AwardView.prefab");
+  shipped->UfoGameObject = Quarn::Engine::AssetReference<Platform::GameObject>(
+      "Assets/AssetBundle/Wordvale/Awards/Ufo.prefab");
+  player->ModelChanged().Raise();  // level 1 earns its items
+  ASSERT_FALSE(customization->GetAwardParts().empty());
+  const auto award = ServiceContainer::Add(kHubLayer, std::make_shared<AwardView>());
+  OpenHubWithoutSpeech();
+  ASSERT_TRUE(award->Hierarchy()) << "the award view presents";
+  const auto group = window->Hierarchy()->GetComponent<Platform::CanvasGroup>();
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Alpha(), 0.0f);
+  EXPECT_FALSE(group->BlocksRaycasts());
+  Step(240, 1.0f / 60.0f);  // the box is down
+  EXPECT_EQ(group->Alpha(), 0.0f);
+  Platform::PointerEventData data(nullptr);
+  award->Hierarchy()->Back->PointerUp.Raise(data);
+  Step(180, 1.0f / 60.0f);  // the hand-over, the view's end and the window's return
+  EXPECT_FALSE(award->Hierarchy()) << "the view has ended";
+  EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+  EXPECT_TRUE(group->BlocksRaycasts());
 }
 
 TEST_F(HubWindowTest, TheHubLeavesForTheMenuWhenItsWindowIsMissing) {

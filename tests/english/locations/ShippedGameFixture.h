@@ -130,9 +130,9 @@ class ShippedGameTest : public ConversationTest {
   // and a few words, with the header "MainMenu/MiniGames/<headerName>.asset" as its one game.
   void SetUpGame(const std::string& bundle, const std::string& headerName) {
     Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
-    // The content's templates name the game's layers; the layers meet as the game's state has
-    // them meet while the game runs (the belt's goods pass what the shelves' goods would hit).
-    WordvaleLayers::Ensure();
+    // The content's templates name the project's layers; the layers meet as the game's state
+    // has them meet while the game runs (the belt's goods pass what the shelves' goods would hit).
+    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
     for (const auto layer : CollisionLayers())
       savedMasks.push_back(WordvaleLayers::GetLayerCollisionMask(layer));
     WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::AvatarLayerIndex(), 0x7FFFFFFF);
@@ -141,7 +141,6 @@ class ShippedGameTest : public ConversationTest {
                                           WordvaleGameState::MarketCollectItemsLayerMask());
     WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::MarketBasketLayerIndex(),
                                           WordvaleGameState::MarketItemsLayerMask());
-    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
     assets = std::make_shared<BundlesProvider>();
     for (const std::string& name : {std::string("wordvale-content"), bundle}) {
       packed.push_back(

@@ -13,6 +13,7 @@
 #include "base/Format.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "english/WordvaleGameTypes.h"
 #include "english/review/OperationListController.h"
 #include "english/review/RecognitionFailsOperationViewController.h"
 #include "english/review/RecognitionFailsView.h"
@@ -72,12 +73,9 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
     Platform::RegisterUiTypes(registry);
     Platform::RegisterControlTypes(registry);
     Platform::RegisterAudioTypes(registry);
-    if (registry.FindModule("Wordvale.ReviewTests") == nullptr &&
-        registry.FindModule("Wordvale_Game_Assembly") == nullptr) {
-      Base::Reflection::ModuleBuilder module =
-          registry.AddModule({.fullName = "Wordvale.ReviewTests", .references = {"Platform"}});
-      RegisterReviewTypes(module);
-    }
+    // In the game's own module: a module of the tests' would hold the same types, and the
+    // game's registration that a later test makes would find them taken.
+    RegisterWordvaleGameTypes(registry);
     settings.resultsUrl = server.BaseUrl() + "/";
     settings.reviewToken = kToken;
     SpeechServiceSettings::SetCurrent(&settings);
@@ -358,9 +356,15 @@ TEST_F(RecognitionReviewTest, ALateDetailShowsOnlyForTheOutcomeStillChosen) {
   a.Key = "a";
   b.Key = "b";
   c.Key = "c";
+  // The replies go in the order the requests arrive: the second is asked once the first is in.
+  const std::size_t asked = server.RequestCount();
   details->ShowOperationInfo(a);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() > asked; }));
   details->ShowOperationInfo(b);
-  ASSERT_TRUE(StepUntil([&] { return details->Cache().at("a").has_value(); }));
+  const auto cached = [&](const char* key) {
+    return details->Cache().count(key) && details->Cache().at(key).has_value();
+  };
+  ASSERT_TRUE(StepUntil([&] { return cached("a") && cached("b"); }));
   EXPECT_EQ(text->Text().rfind("Language: Quick", 0), 0u) << text->Text();
   // Back to the first: from the cache, without a request.
   details->ShowOperationInfo(a);

@@ -112,6 +112,24 @@ TEST_F(RecognitionLayerTest, ThreeFailedChecksMakeTheServiceUnavailableAndOnlyAn
   EXPECT_EQ(changes, before);
 }
 
+TEST_F(RecognitionLayerTest, WithoutAMicrophoneTheGameIsQuietChecksNothingAndOpensNoWindow) {
+  auto availability = std::make_shared<RecognitionAvailabilityService>(
+      [] { return std::string("http://127.0.0.1:1/v1/speech:recognize"); }, [] { return false; });
+  ServiceContainer::Add<RecognitionAvailabilityService>(kLayer, availability);
+  ServiceContainer::InitializeLayer(kLayer);
+  EXPECT_FALSE(availability->HasMicrophone());
+  EXPECT_FALSE(availability->Available());
+  EXPECT_TRUE(ExpectLog("No microphone: the game asks nothing aloud"));
+  EXPECT_EQ(CountLog("Started Url="), 0) << "no speech service to poll";
+  // Not even an answer makes it available: nothing could have been heard.
+  manager->FinalResultReceived().Raise(FakeRecognitionManager::Outcome(RecognitionErrorType::None));
+  EXPECT_FALSE(availability->Available());
+  availability->ShowNoInternetWindow();
+  EXPECT_FALSE(availability->IsWindowOpen());
+  StepSeconds(RecognitionAvailabilityService::CheckPeriodSeconds * 2);
+  EXPECT_EQ(CountLog("Finished http://127.0.0.1:1/"), 0);
+}
+
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -126,7 +144,9 @@ TEST(RecognitionResultUploadTest, TheBodyOfAnOutcomeThatHeardNothingMatchesTheGo
   error.ResponseTimeUtc = Base::DateTime(2026, 12, 30, 9, 15, 1, 250, Base::DateTimeKind::Utc);
   error.ResponseBody = "{}";
   const std::string body =
-      RecognitionResultUploadRequestData::From(error, "Android", "3.14.2", "Russian").ToJson().dump(2);
+      RecognitionResultUploadRequestData::From(error, "Android", "3.14.2", "Russian")
+          .ToJson()
+          .dump(2);
   const std::filesystem::path golden =
       std::filesystem::path(FUNVALE_TEST_VOICES_DIR).parent_path() / "golden" /
       "recognition-upload-no-voice.json";
@@ -154,7 +174,10 @@ TEST(RecognitionResultUploadTest, VersionsAndAddresses) {
   const struct {
     const char* version;
     int major, minor, patch;
-  } versions[] = {{"3.14.2", 3, 14, 2}, {"3.14.2.9", 3, 14, 2}, {"3.x.1", 3, 0, 1}, {"", 0, 0, 0},
+  } versions[] = {{"3.14.2", 3, 14, 2},
+                  {"3.14.2.9", 3, 14, 2},
+                  {"3.x.1", 3, 0, 1},
+                  {"", 0, 0, 0},
                   {"10.0", 10, 0, 0}};
   for (const auto& v : versions) {
     const VersionData parsed = VersionData::Parse(v.version);
@@ -166,7 +189,8 @@ TEST(RecognitionResultUploadTest, VersionsAndAddresses) {
     const char* given;
     const char* save;
   } addresses[] = {
-      {"https://results.example/api/v2/?region=eu", "https://results.example/operations/save?region=eu"},
+      {"https://results.example/api/v2/?region=eu",
+       "https://results.example/operations/save?region=eu"},
       {"http://127.0.0.1:8480/", "http://127.0.0.1:8480/operations/save"},
       {"https://results.example", "https://results.example/operations/save"},
       {"not an address", ""},
@@ -175,7 +199,8 @@ TEST(RecognitionResultUploadTest, VersionsAndAddresses) {
     EXPECT_EQ(RemoteCommandRecognitionResultUpload::SaveAddress(a.given), a.save) << a.given;
 }
 
-TEST_F(RecognitionLayerTest, TheUploaderSendsCheckedAnswersAndOfTheErrorsOnlyThoseThatHeardNothing) {
+TEST_F(RecognitionLayerTest,
+       TheUploaderSendsCheckedAnswersAndOfTheErrorsOnlyThoseThatHeardNothing) {
   std::vector<std::pair<std::string, RecognitionErrorType>> sent;
   std::string address = "https://results.example/api/";
   auto uploader = std::make_shared<RecognitionResultUploader>(
@@ -210,19 +235,25 @@ class EmulatorTest : public Platform::Testing::EngineTest {
     EngineTest::SetUp();
     emulator = std::make_shared<RecognitionManagerEmulator>();
     emulator->Initialize();
-    subscriptions.push_back(emulator->RecordingStarted().Subscribe([this] { events.push_back("started"); }));
-    subscriptions.push_back(emulator->RecordingFinished().Subscribe([this] { events.push_back("finished"); }));
-    subscriptions.push_back(emulator->RecognitionStarted().Subscribe(
-        [this](float length, const std::string& tag) {
+    subscriptions.push_back(
+        emulator->RecordingStarted().Subscribe([this] { events.push_back("started"); }));
+    subscriptions.push_back(
+        emulator->RecordingFinished().Subscribe([this] { events.push_back("finished"); }));
+    subscriptions.push_back(
+        emulator->RecognitionStarted().Subscribe([this](float length, const std::string& tag) {
           events.push_back("recognition " + std::to_string(static_cast<int>(length)) + " " + tag);
         }));
     subscriptions.push_back(emulator->FinalResultReceived().Subscribe(
-        [this](const std::shared_ptr<RecognitionError>& r) { events.push_back("result " + r->AllResults); }));
-    subscriptions.push_back(emulator->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& r) {
-      events.push_back("error " + std::to_string(static_cast<int>(r->ErrorType())) + " " +
-                       r->ErrorMessage());
-    }));
-    subscriptions.push_back(emulator->RetryOnNetworkErrorStarted().Subscribe([this] { events.push_back("retry"); }));
+        [this](const std::shared_ptr<RecognitionError>& r) {
+          events.push_back("result " + r->AllResults);
+        }));
+    subscriptions.push_back(
+        emulator->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& r) {
+          events.push_back("error " + std::to_string(static_cast<int>(r->ErrorType())) + " " +
+                           r->ErrorMessage());
+        }));
+    subscriptions.push_back(
+        emulator->RetryOnNetworkErrorStarted().Subscribe([this] { events.push_back("retry"); }));
   }
   void TearDown() override {
     emulator->Dispose();

@@ -206,6 +206,29 @@ TEST_F(SpeechClientsTest, TheTokenIsKeptFor55Minutes) {
   EXPECT_EQ(server.RequestCount(), 2u);
 }
 
+// The token belongs to the account it was asked for: another document (a new service's account)
+// asks its own, and the first account's is asked again after it.
+TEST_F(SpeechClientsTest, AnotherAccountsDocumentAsksItsOwnToken) {
+  server.Script("POST", "/speech/oauth2/token",
+                {ScriptedReply::Answer(200, R"({"access_token":"first","expires_in":3599})"),
+                 ScriptedReply::Answer(200, R"({"access_token":"second","expires_in":3599})"),
+                 ScriptedReply::Answer(200, R"({"access_token":"third","expires_in":3599})")});
+  const auto token = [&](const std::filesystem::path& file) {
+    auto future = GoogleAuthHelper::GetAccessTokenAsyncAndParameters(file);
+    EXPECT_TRUE(StepUntil([&] { return future.IsDone(); }));
+    return future.IsCompletedSuccessfully() ? future.Result().first : std::nullopt;
+  };
+  EXPECT_EQ(token(credentials), "first");
+  EXPECT_EQ(token(credentials), "first") << "kept";
+  json other = json::parse(std::ifstream(credentials));
+  other["client_email"] = "another-recognizer@funvale-dev-speech.example";
+  const std::filesystem::path otherFile = TempFolder() / "other-service-account.json";
+  std::ofstream(otherFile) << other.dump();
+  EXPECT_EQ(token(otherFile), "second");
+  EXPECT_EQ(token(credentials), "third");
+  EXPECT_EQ(server.RequestCount(), 3u);
+}
+
 TEST_F(SpeechClientsTest, TheCredentialsSettingTakesThePlaceOfTheContentsFile) {
   ::unsetenv(SpeechServiceSettings::CredentialsSettingName);
   EXPECT_EQ(SpeechServiceSettings::CredentialsPath("Speech/brisola_wqk_recognize.json"),

@@ -29,11 +29,15 @@
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
 #include "english/state/MiniGameState.h"
+#include "english/state/ServiceLayerKeeper.h"
 #include "english/state/WordvaleLocationControllerFactory.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/core/states/StateMachine.h"
 #include "framework/storage/FileStorageService.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/app/EngineEventProxy.h"
 #include "tests/english/speech/FakeRecognitionManager.h"
@@ -127,7 +131,8 @@ class InnerStatesTest : public Platform::Testing::EngineTest {
   }
   void TearDown() override {
     machine.reset();
-    for (const char* layer : {"WQK", "MarketLayer", "DrawingLayer"})
+    for (const char* layer : {"WQK", "MarketLayer", "DrawingLayer", "BathroomLayer", "LaundryLayer",
+                              "EmotionsLayer", "LabyrinthLayer", "VideoCallLayer"})
       if (ServiceContainer::HasLayer(layer)) ServiceContainer::Dispose(layer);
     EngineTest::TearDown();
   }
@@ -208,6 +213,56 @@ TEST_F(InnerStatesTest, EachLocationOpensItsOwnStateAndLayerWithTheControllerFro
     EXPECT_FALSE(ServiceContainer::HasLayer(row.layer)) << name << " left";
   }
   EXPECT_EQ(Factory().asked.size(), rows.size());
+}
+
+// The app ends inside a location: by its quit (the app's close) or by the scene torn down under
+// it (the end of a run), before the program's statics go. Either way the location's layer is
+// disposed then, with its controller, and nothing of it is left in the container.
+TEST_F(InnerStatesTest, AnAppThatEndsInsideALocationDisposesTheLocationsLayer) {
+  struct Row {
+    MiniGameType type;
+    const char* layer;
+  };
+  const std::vector<Row> rows = {
+      {MiniGameType::Market, "MarketLayer"},       {MiniGameType::Bathroom, "BathroomLayer"},
+      {MiniGameType::Drawing, "DrawingLayer"},     {MiniGameType::Laundry, "LaundryLayer"},
+      {MiniGameType::Emotions, "EmotionsLayer"},   {MiniGameType::Labyrinth, "LabyrinthLayer"},
+      {MiniGameType::VideoCall, "VideoCallLayer"},
+  };
+  for (const bool byQuit : {true, false}) {
+    for (const Row& row : rows) {
+      const std::string name = ToString(row.type) + (byQuit ? " (quit)" : " (torn down)");
+      ASSERT_TRUE(Run(row.type, ToString(row.type))) << name;
+      ASSERT_TRUE(ServiceContainer::HasLayer(row.layer)) << name;
+      const std::shared_ptr<FakeController> controller = Factory().last;
+      ASSERT_TRUE(controller) << name;
+      if (byQuit) {
+        Platform::Application::Quit();
+      } else {
+        for (const auto& root : Platform::SceneManager::GetActiveScene().GetRootGameObjects())
+          Platform::Object::DestroyImmediate(root);
+      }
+      EXPECT_FALSE(ServiceContainer::HasLayer(row.layer)) << name;
+      EXPECT_TRUE(controller->IsDisposed()) << name;
+      // The next location of this loop, as a new run of the app would.
+      machine = std::make_unique<Quarn::States::StateMachine<WordvaleStateBase>>();
+      Step();
+    }
+  }
+}
+
+// A layer of the same name made after the old one went (the child back in the same location) is
+// not the keeper's: destroying the old keeper late leaves it alone.
+TEST_F(InnerStatesTest, AKeeperLeavesALaterLayerOfTheSameNameAlone) {
+  ServiceContainer::Add("MarketLayer", std::make_shared<FakePages>(Factory().record));
+  const auto keeper = ServiceLayerKeeper::Create("MarketLayer");
+  ServiceContainer::Dispose("MarketLayer");
+  ServiceContainer::Add("MarketLayer", std::make_shared<FakePages>(Factory().record));
+  Platform::Object::Destroy(keeper);
+  Step();
+  EXPECT_TRUE(ServiceContainer::HasLayer("MarketLayer"));
+  Platform::Application::Quit();
+  EXPECT_TRUE(ServiceContainer::HasLayer("MarketLayer"));
 }
 
 TEST_F(InnerStatesTest, TheDrawingLayerInitialisesItsPageStoreBeforeItsController) {

@@ -104,7 +104,7 @@ TEST_F(StoredSettingTest, EachKindHasItsStoredForm) {
       {"list", "[\"a\",\"b\"]"},
       {"array", "[1,2]"},
       {"map", "{\"k\":1}"},
-      {"record", "{\"Player\":\"Ann\",\"Points\":7}"},
+      {"record", "{\"Points\":7,\"Player\":\"Ann\"}"},
   };
   EXPECT_EQ(store->texts, expected);
 
@@ -123,13 +123,13 @@ TEST_F(StoredSettingTest, AColourIsWrittenRGBAWhereverItIsAndReadsBackInEitherOr
   StoredSetting<Platform::Color>("colour", {}, store).SetValue(paint);
   EXPECT_EQ(store->Text("colour"), R"({"r":1.0,"g":0.5,"b":0.25,"a":0.75})");
 
-  // Inside a record only the colour's members change places; the rest stay sorted by name.
+  // Inside a record the colour keeps its own order too, as every member keeps the record's.
   auto farm = std::make_shared<Farm>();
   farm->Paint = paint;
   StoredSetting<std::shared_ptr<Farm>>("farm", nullptr, store).SetValue(farm);
   EXPECT_EQ(store->Text("farm"),
-            R"({"Animals":[],"ByPen":{},"Gate":{"x":0.0,"y":0.0},"Keeper":null,"Level":0,)"
-            R"("Paint":{"r":1.0,"g":0.5,"b":0.25,"a":0.75}})");
+            R"({"Keeper":null,"Animals":[],"ByPen":{},"Level":0,)"
+            R"("Paint":{"r":1.0,"g":0.5,"b":0.25,"a":0.75},"Gate":{"x":0.0,"y":0.0}})");
 
   StoredSetting<std::vector<Platform::Color>> async("colours", {}, store);
   async.SetIsAsyncSaving(true);
@@ -341,7 +341,7 @@ TEST_F(StoredSettingTest, TheSnapshotSharesNoElementWithTheLiveValue) {
   live->push_back(std::make_shared<Entry>(Entry{"b", 2}));
   RunAllBackground();
   Step();
-  EXPECT_EQ(store->Text("entries"), "[{\"Count\":1,\"Name\":\"a\"}]");
+  EXPECT_EQ(store->Text("entries"), "[{\"Name\":\"a\",\"Count\":1}]");
 
   StoredSetting<std::shared_ptr<Score>> score("score", nullptr, store);
   score.SetIsAsyncSaving(true);
@@ -351,7 +351,7 @@ TEST_F(StoredSettingTest, TheSnapshotSharesNoElementWithTheLiveValue) {
   record->Points = 2;
   RunAllBackground();
   Step();
-  EXPECT_EQ(store->Text("score"), "{\"Player\":\"\",\"Points\":1}");
+  EXPECT_EQ(store->Text("score"), "{\"Points\":1,\"Player\":\"\"}");
 }
 
 TEST_F(StoredSettingTest, ABackgroundDictionaryKeepsTheDictionaryForm) {

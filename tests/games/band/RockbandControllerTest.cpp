@@ -122,6 +122,30 @@ TEST_F(RockbandControllerTest, ALevelOfOneMelodyKeepsIt) {
   EXPECT_EQ(controller->CurrentMelodyIndex(), 0);
 }
 
+// Once every melody of the level is solved the next one is drawn at random, in progress and in
+// repeat mode; the success clears the current melody before the draw, which must still skip the
+// melody just played.
+TEST_F(RockbandControllerTest, ARandomNextMelodyIsNeverTheOneJustPlayed) {
+  for (const bool repeat : {false, true}) {
+    Start({{"Garage", {{{{0}, {1}, {0, 1}}, 99}}}},
+          R"({"Level": 1, "Experience": 0,
+              "LevelDatas": [{"LevelName": "Garage1", "GuessedMelodies": [0, 1, 2]}]})");
+    game->ApplyGameState(game->Data());
+    if (repeat) controller->StartLevel("Garage", Level(0, 0), true, -1, nullptr);
+    ASSERT_TRUE(controller->CurrentSequence());
+    for (int round = 0; round < 30; ++round) {
+      const Platform::Ref<Sequence> played = controller->CurrentSequence();
+      controller->OnSequenceSuccess();
+      controller->OnSequencePlayEnded(true, false);
+      ASSERT_TRUE(controller->CurrentSequence()) << repeat;
+      EXPECT_NE(controller->CurrentSequence(), played) << (repeat ? "repeat" : "progress")
+                                                       << " mode, round " << round;
+      EXPECT_EQ(controller->CurrentMelodyIndex(),
+                controller->CurrentLevel()->IndexOf(controller->CurrentSequence()));
+    }
+  }
+}
+
 TEST_F(RockbandControllerTest, AnotherLocationIsReplayedUnsolvedMelodiesFirst) {
   Start({Location("Garage", 2), Location("Club", 2)},
         R"({"Level": 2, "Experience": 1, "IsRememberMusicianTipped": true,

@@ -162,11 +162,15 @@ TEST_F(StoryControllerTest, GoingHomeKeepsAResumePointForThisProcess) {
     float seconds;
     bool kept;
     float resumedAt;
+    bool paused;  // home is pressed a while after a pause there
   };
   const Case cases[] = {
-      {"the third page after 30 s", "Page3", 30.0f, true, 23.0f},
-      {"the first page after 8 s", "Page1", 8.0f, false, 0.0f},
-      {"the first page after 12 s", "Page1", 12.0f, true, 5.0f},
+      {"the third page after 30 s", "Page3", 30.0f, true, 23.0f, false},
+      {"the first page after 8 s", "Page1", 8.0f, false, 0.0f, false},
+      {"the first page after 12 s", "Page1", 12.0f, true, 5.0f, false},
+      {"the third page paused at 30 s", "Page3", 30.0f, true, 23.0f, true},
+      {"the first page paused at 12 s", "Page1", 12.0f, true, 5.0f, true},
+      {"the first page paused at 8 s", "Page1", 8.0f, false, 0.0f, true},
   };
   Prepare();
   state = Start();
@@ -179,6 +183,10 @@ TEST_F(StoryControllerTest, GoingHomeKeepsAResumePointForThisProcess) {
     for (int frame = 0; frame < 2000 && NarrationAt(*story) < c.seconds; ++frame) Step(1, kDt);
     const float at = NarrationAt(*story);
     ASSERT_GE(at, c.seconds);
+    if (c.paused) {
+      story->OnPauseAction();
+      StepSeconds(3.0f, kDt);
+    }
     story->OnHomeAction();
     ASSERT_TRUE(StepUntil([&] { return !state->Story() && state->MenuView(); }));
     EXPECT_EQ(StoryController::SavedStoriesProgress().contains(1), c.kept);
@@ -190,6 +198,9 @@ TEST_F(StoryControllerTest, GoingHomeKeepsAResumePointForThisProcess) {
     EXPECT_EQ(Overlay(*story)._restartGroup->ActiveSelf(), c.kept);
     if (c.kept) {
       EXPECT_NEAR(story->PauseTime(), at - 5.0f, 0.01f);
+      // Shown again, the paused page keeps the point where it was, not 5 s earlier.
+      ASSERT_TRUE(StoryController::SavedStoriesProgress().contains(1));
+      EXPECT_NEAR(StoryController::SavedStoriesProgress().at(1).Time, at, 0.01f);
       Overlay(*story).PauseClicked();  // the restart group's "go on"
       EXPECT_NEAR(NarrationAt(*story), c.resumedAt, 0.7f);
       EXPECT_FALSE(Overlay(*story)._restartGroup->ActiveSelf());
@@ -235,6 +246,36 @@ TEST_F(StoryControllerTest, TheEndShowsItsGroupAndHomeReportsCompleted) {
       story->Exited().Subscribe([&](bool completed) { exits.push_back(completed); });
   story->OnHomeAction();
   EXPECT_EQ(exits, std::vector<bool>{true});
+  EXPECT_FALSE(StoryController::SavedStoriesProgress().contains(1))
+      << "a story heard to its end opens at its start again";
+  ASSERT_TRUE(StepUntil([&] { return !state->Story() && state->MenuView(); }));
+  const auto again = Open(*state, 1);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->CurrentPage()->Name(), "Page1");
+  EXPECT_FALSE(again->IsPaused());
+}
+
+TEST_F(StoryControllerTest, TheBackgroundPlaysOnUnderTheNarrationAndComesBackAfterAPause) {
+  const auto story = OpenOwl();
+  StepSeconds(2.0f, kDt);
+  EXPECT_GE(NarrationAt(*story), 0.0f);
+  EXPECT_TRUE(story->BackgroundSound().IsPlaying()) << "the narration leaves it playing";
+  story->OnPauseAction();
+  StepSeconds(1.0f, kDt);
+  EXPECT_FALSE(story->BackgroundSound().IsPlaying()) << "a pause silences both";
+  story->OnPauseAction();
+  StepSeconds(1.0f, kDt);
+  EXPECT_GE(NarrationAt(*story), 0.0f);
+  EXPECT_TRUE(story->BackgroundSound().IsPlaying());
+  // A quick pause and resume: the pause's fade must not stop the background it restarted.
+  story->OnPauseAction();
+  StepSeconds(0.1f, kDt);
+  story->OnPauseAction();
+  StepSeconds(1.0f, kDt);
+  EXPECT_TRUE(story->BackgroundSound().IsPlaying());
+  ASSERT_TRUE(StepToPage(*story, "Page2", 45.0f));
+  StepSeconds(1.0f, kDt);
+  EXPECT_TRUE(story->BackgroundSound().IsPlaying());
 }
 
 TEST_F(StoryControllerTest, HomeNeedsASecondTapWithinTwoSeconds) {

@@ -30,17 +30,17 @@ TEST_F(ChemistrySavesTest, EnteringCentringAndLeavingAnElementAreWrittenAtOnce) 
   Prepare(Saved({Copper}, false, -1));
   Start();
   state->OnSelectElementInTable(Gold);
-  EXPECT_EQ(StateFile(), R"({"LaboratoryElementId":79,"StartFromLaboratory":false})");
+  EXPECT_EQ(StateFile(), R"({"StartFromLaboratory":false,"LaboratoryElementId":79})");
   Root()->CommandShowLaboratory(Copper);
-  EXPECT_EQ(StateFile(), R"({"LaboratoryElementId":29,"StartFromLaboratory":true})");
+  EXPECT_EQ(StateFile(), R"({"StartFromLaboratory":true,"LaboratoryElementId":29})");
   ClickBack();
-  EXPECT_EQ(StateFile(), R"({"LaboratoryElementId":-1,"StartFromLaboratory":false})");
+  EXPECT_EQ(StateFile(), R"({"StartFromLaboratory":false,"LaboratoryElementId":-1})");
 
   state->SetIsNextButtonShowed(*Level(Bromine), true);
   EXPECT_TRUE(state->IsNextButtonShowed(*Level(Bromine)));
   EXPECT_FALSE(state->IsNextButtonShowed(*Level(Gold))) << "a fresh record";
-  EXPECT_TRUE(Has(LevelsFile(), R"({"Data":{"Complited":false,"IsNextShowed":true,)"
-                                R"("LevelSeen":false,"LevelStartCount":0},"LevelId":35})"))
+  EXPECT_TRUE(Has(LevelsFile(), R"({"LevelId":35,"Data":{"Complited":false,"LevelStartCount":0,)"
+                                R"("LevelSeen":false,"IsNextShowed":true}})"))
       << LevelsFile();
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/reflection/TypeOf.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/testing/EngineTest.h"
@@ -19,6 +22,8 @@ namespace {
 class LearningPlanContentTest : public PlanTest {
  protected:
   Platform::Ref<Platform::AssetBundle> Bundle() {
+    // The map's buttons show the shared icons of the resources.
+    Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
     const auto packed = Platform::BundleWriter::Pack(
         "learningplan-content",
         std::filesystem::path(FUNVALE_CONTENT_DIR) / "Bundles" / "learningplan-content");

@@ -180,8 +180,8 @@ TEST_F(VideoContentsTest, TheCartoonsBundleHoldsTheSectionAndOneAssetPerEpisode)
     ASSERT_TRUE(video);
     const std::string number = std::to_string(i + 1);
     EXPECT_EQ(video->Id, static_cast<std::int32_t>(i + 1));
-    EXPECT_EQ(video->GetUrl(VideoQuality::Low), "episode" + number + "_Low.mp4");
-    EXPECT_EQ(video->GetUrl(VideoQuality::HD), "episode" + number + "_HD.mp4");
+    EXPECT_EQ(video->GetUrl(VideoQuality::Low), "cartoon" + number + "_Low.mp4");
+    EXPECT_EQ(video->GetUrl(VideoQuality::HD), "cartoon" + number + "_HD.mp4");
     EXPECT_TRUE(video->Cover) << number;
   }
   ASSERT_TRUE(config->Video && config->Selection && config->Theater && config->View);

@@ -186,6 +186,46 @@ TEST_F(OnBoardingTest, ACompletedQuestionnaireIsOverForTheNextStarts) {
   EXPECT_EQ(CountLog("onboardingabtest"), 0) << "no A/B step";
 }
 
+// The next start's user record may not carry the type yet (its upload had not arrived): the
+// stored outcome still holds, and only a server that says Installation opens it again.
+TEST_F(OnBoardingTest, AnAnsweredQuestionnaireStaysAnsweredWhenTheServerHasNoTypeYet) {
+  struct Case {
+    const char* label;
+    bool complete;
+    std::optional<std::string> server;
+    OnBoardingType stored;
+    OnBoardingStatus status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"completed", true, std::nullopt, OnBoardingType::OnBoardingWithStandardOffer,
+            OnBoardingStatus::Pass},
+           {"closed", false, std::nullopt, OnBoardingType::NoOnBoarding, OnBoardingStatus::Pass},
+           {"unreadable server type", true, "later", OnBoardingType::OnBoardingWithStandardOffer,
+            OnBoardingStatus::Pass},
+           {"reset on the server", true, "Installation", OnBoardingType::Installation,
+            OnBoardingStatus::Show},
+       }) {
+    SCOPED_TRACE(c.label);
+    service->Reset();
+    ServerUser(std::nullopt);
+    Choose("Onboarding", "std_{1;2;6}");
+    Decide();
+    ASSERT_EQ(service->Status(), OnBoardingStatus::Show);
+    if (c.complete)
+      service->ReportCompleted();
+    else
+      service->ReportClosed();
+    ServerUser(c.server);
+    ClearLog();
+    Decide();
+    EXPECT_EQ(service->Status(), c.status);
+    EXPECT_EQ(StoredType(), c.stored);
+    EXPECT_EQ(CountLog("OnBoardingStatus Pass -> Show"),
+              c.status == OnBoardingStatus::Show ? 1 : 0);
+    EXPECT_EQ(CountLog("onboardingabtest"), c.status == OnBoardingStatus::Show ? 1 : 0);
+  }
+}
+
 TEST_F(OnBoardingTest, ClosingStoresNoOnBoardingAndPassDecidesAgainNextTime) {
   Choose("Onboarding", "std_{1}");
   Decide()->ReportClosed();

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "onboarding/questionnaire/OnboardingReviewsSlider.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewHierarchy.h"
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "shell/analytics/AnalyticTracker.h"
 #include "shell/app/loading/OnBoardingConfig.h"
+#include "shell/app/widgets/slider/UIPaginator.h"
 #include "tests/onboarding/questionnaire/PortraitQuestionnaireTest.h"
 
 namespace Velmoor::Onboarding::Testing {
@@ -200,6 +205,48 @@ TEST_F(PersonalizationViewTest, OnlyTheFirstCreatingItemStopsForItsQuestion) {
   StepSeconds(1.1f);
   EXPECT_TRUE(view_->IsCompleted());
   EXPECT_TRUE(view_->CollectedData().at("answer_doesYourChildLikeLetters?").Cast<bool>());
+}
+
+// The reviews go onto the page's paged slider: one slide each, the left page showing the first.
+TEST_F(PersonalizationViewTest, TheReviewsOfTheChosenAgeAreTheSlidesOfThePagesSlider) {
+  struct Case {
+    std::int32_t age;  // the age page's choice, -1 for none
+    std::vector<std::string> messages;
+  };
+  // The template's reviews: ages 0 and 1 the young one, 2 to 4 the older one.
+  for (const Case& c : {Case{3, {"Onboarding_Review_Older"}},
+                        Case{-1,
+                             {"Onboarding_Review_Young", "Onboarding_Review_Young",
+                              "Onboarding_Review_Older", "Onboarding_Review_Older",
+                              "Onboarding_Review_Older"}}}) {
+    SCOPED_TRACE(c.age);
+    Open({"PortraitAge", "CreatingLearningPlanPage"});
+    if (c.age >= 0)
+      Current<PersonalizationOnboardingVariantSelectPage>()->SetSelectedIndex(c.age);
+    Continue();
+    const auto page = Current<PersonalizationOnboardingCreatingProgramPage>();
+    ASSERT_TRUE(page);
+    const auto slider = page->GetComponentInChildren<OnboardingReviewsSlider>(true);
+    const auto paginator = page->GetComponentInChildren<App::UIPaginator>(true);
+    ASSERT_TRUE(slider && paginator);
+    std::vector<std::string> messages;
+    for (const auto& review : slider->Reviews()) {
+      messages.push_back(review.MessageTid);
+      EXPECT_EQ(review.AuthorTid, "Onboarding_Review_Author");
+    }
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(paginator->SlideCount(), static_cast<int>(c.messages.size()));
+    EXPECT_EQ(page->ReviewItems->Count(), static_cast<int>(c.messages.size()));
+    ASSERT_TRUE(paginator->LeftPage());
+    const auto shown = paginator->LeftPage()->Find("Message");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GameObject()
+                  ->GetComponent<Quarn::Engine::Localization::LocalizedRichText>()
+                  ->Key(),
+              c.messages.front());
+    view_->Dispose();
+    view_.reset();
+  }
 }
 
 TEST_F(PersonalizationViewTest, AMissingTemplateIsLoggedAndHoldsNothing) {

@@ -260,6 +260,36 @@ TEST_F(TheaterTest, TheResumeRuleKeepsOnlyAPositionAwayFromBothEnds) {
   EXPECT_EQ(host->record.SavedVideoTime.count(1), 0u);
 }
 
+// The order of events that lost a resume position: the episode is opened again, the connection
+// drops before the player has prepared it (the back button shows), and the child leaves. The
+// player's clock stood at 0 then, which the resume rule took for "left at the start".
+TEST_F(TheaterTest, LeavingAnEpisodeBeforeThePlayerHasItKeepsWhereItWasLeft) {
+  const auto longOne = Episode(1, 300);
+  Episode(2, 3);
+  host->minStart = 10;
+  host->minEnd = 20;
+  host->record.SavedVideoTime[1] = 60;
+  Open();
+  selectionView->ShowVideo(longOne);
+  // The theater's start waits for the end of the frame, the preparation for the next frame.
+  Step(1, 0.0f);
+  ASSERT_EQ(view->CurrentState(), VideoPlayerView::States::LoadingToPlay);
+  ASSERT_FALSE(view->VideoLoaded());
+  view->ConnectionAvailabilityChanged(false);
+  view->BackClicked();
+  EXPECT_EQ(host->backs, 1);
+  EXPECT_EQ(host->record.SavedVideoTime, (std::map<std::int32_t, std::int32_t>{{1, 60}}));
+
+  // Opened once more, it resumes there, and a position it has shown is saved again.
+  view->ConnectionAvailabilityChanged(true);
+  selectionView->ShowVideo(longOne);
+  ASSERT_TRUE(Playing(1));
+  EXPECT_FLOAT_EQ(view->StartTime(), 58.0f);
+  view->PauseClicked();
+  view->BackClicked();
+  EXPECT_EQ(host->record.SavedVideoTime, (std::map<std::int32_t, std::int32_t>{{1, 58}}));
+}
+
 TEST_F(TheaterTest, EachStageStoresTheEpisodeAndItsNewMarkGoesOnTheWayBack) {
   Episode(1, 4)->IsNew = true;
   const auto second = Episode(2, 4);

@@ -216,6 +216,24 @@ TEST_F(VideoPlayerViewTest, OfflinePausesOnlineResumes) {
   EXPECT_FALSE(Shown(view->_backButton));
 }
 
+// The lectures keep the view in a hidden layer after Back and go on passing the connection on:
+// a video the host left stays left.
+TEST_F(VideoPlayerViewTest, AConnectionRegainedAfterBackPlaysNothing) {
+  Play(10);
+  StepSeconds(1.0f);
+  view->ConnectionAvailabilityChanged(false);
+  view->BackClicked();
+  ASSERT_EQ(view->CurrentState(), States::Initializing);
+  const float left = view->CurrentTime();
+  view->ConnectionAvailabilityChanged(true);
+  StepSeconds(1.0f);
+  EXPECT_EQ(view->CurrentState(), States::Initializing);
+  EXPECT_FALSE(view->_videoPlayer->IsPlaying());
+  EXPECT_FALSE(view->_videoPlayer->IsPrepared());
+  EXPECT_FLOAT_EQ(view->CurrentTime(), left) << "still where the host left it";
+  EXPECT_FALSE(view->_blocked->Enabled());
+}
+
 TEST_F(VideoPlayerViewTest, AfterAnErrorTheConnectionPreparesAgain) {
   view->ConnectionAvailabilityChanged(true);  // no video yet: nothing to prepare
   EXPECT_EQ(view->CurrentState(), States::Initializing);

@@ -10,6 +10,9 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Color.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/animation/AnimationFixture.h"
 
 namespace Platform::Testing {
@@ -238,6 +241,79 @@ TEST_F(AnimationClipTest, AnimatorWritesCurvesBlendingTransitionsAndLayers) {
   animator->SetLayerWeight(1, 1);
   Step(1, 0.25f);
   EXPECT_NEAR(transform->LocalPosition().y, 4, 1e-4f);
+}
+
+// A carriage on its track and a hook below it, each posed by a float parameter through a state
+// of its own layer whose normalised time is that parameter; the base layer's clip calls back at
+// its end.
+constexpr const char* kPosed = R"({
+  "parameters": [{"name": "Horizontal", "type": "Float"}, {"name": "Vertical", "type": "Float"}],
+  "clips": [
+    {"name": "Idle", "length": 0.5, "events": [{"time": 0.5, "function": "OnStart"}]},
+    {"name": "Track", "length": 1, "curves": [
+      {"path": "Carriage", "type": "Transform", "property": "m_LocalPosition.x",
+       "keys": [[0, -5], [1, 5]]}]},
+    {"name": "Hook", "length": 1, "curves": [
+      {"path": "Carriage/Hook", "type": "Transform", "property": "m_LocalPosition.y",
+       "keys": [[0, 0], [1, -4]]},
+      {"path": "Carriage/Hook", "type": "Transform", "property": "m_LocalScale.y",
+       "keys": [[0, 1], [1, 3]]}]}],
+  "layers": [
+    {"name": "Base Layer", "states": [{"name": "Idle", "motion": "Idle"}]},
+    {"name": "Track", "defaultWeight": 1, "states": [
+      {"name": "Track", "motion": "Track", "timeParameter": "Horizontal"}]},
+    {"name": "Hook", "defaultWeight": 1, "states": [
+      {"name": "Hook", "motion": "Hook", "timeParameter": "Vertical"}]}]})";
+
+TEST_F(AnimationClipTest, AStateWithATimeParameterIsPosedByIt) {
+  Ref<Animator> animator = MakeAnimator(Controller(kPosed));
+  Ref<GameObject> carriage = CreateObject("Carriage", animator->Transform());
+  Ref<GameObject> hook = CreateObject("Hook", carriage->Transform());
+  animator->GameObject()->AddComponent<AnimationEventScript>();
+  animator->Rebind();
+  struct Pose {
+    float horizontal, vertical, x, y, scale;
+  };
+  const Pose poses[] = {{0, 0, -5, 0, 1}, {0.25f, 0, -2.5f, 0, 1}, {0.25f, 0.5f, -2.5f, -2, 2},
+                        {1, 1, 5, -4, 3},  {0.5f, 0, 0, 0, 1},      {2, -1, 5, 0, 1}};
+  for (const Pose& pose : poses) {
+    animator->SetFloat("Horizontal", pose.horizontal);
+    animator->SetFloat("Vertical", pose.vertical);
+    Step(1, 0.1f);  // however long the frame, the parameters decide
+    SCOPED_TRACE(::testing::Message() << pose.horizontal << " " << pose.vertical);
+    EXPECT_NEAR(carriage->Transform()->LocalPosition().x, pose.x, 1e-4f);
+    EXPECT_NEAR(hook->Transform()->LocalPosition().y, pose.y, 1e-4f);
+    EXPECT_NEAR(hook->Transform()->LocalScale().y, pose.scale, 1e-4f);
+  }
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).NormalizedTime(), 2);
+  EXPECT_EQ(AnimationLog(), std::vector<std::string>{"OnStart"}) << "the base layer still plays";
+}
+
+TEST_F(AnimationClipTest, AClipNamesTheUiAndRenderComponentsProperties) {
+  Ref<Animator> animator = MakeAnimator(Controller(R"({
+    "clips": [{"name": "Fade", "length": 1, "curves": [
+      {"path": "Sprite", "type": "SpriteRenderer", "property": "m_Color.a", "keys": [[0, 1], [1, 0]]},
+      {"path": "Image", "type": "Image", "property": "m_Color.r", "keys": [[0, 1], [1, 0]]},
+      {"path": "Image", "type": "Image", "property": "m_FillAmount", "keys": [[0, 0], [1, 1]]},
+      {"path": "Group", "type": "CanvasGroup", "property": "m_Alpha", "keys": [[0, 1], [1, 0.5]]},
+      {"path": "Sprite", "type": "SpriteRenderer", "property": "m_Enabled",
+       "keys": [[0, 1], [0.5, 1], [0.6, 0], [1, 0]]}]}],
+    "layers": [{"name": "Base Layer", "states": [{"name": "Fade", "motion": "Fade"}]}]})"));
+  Ref<SpriteRenderer> sprite =
+      CreateObject("Sprite", animator->Transform())->AddComponent<SpriteRenderer>();
+  Ref<Image> image = CreateObject("Image", animator->Transform(), true)->AddComponent<Image>();
+  Ref<CanvasGroup> group =
+      CreateObject("Group", animator->Transform(), true)->AddComponent<CanvasGroup>();
+  animator->Rebind();
+  Step(1, 0.25f);
+  EXPECT_NEAR(sprite->Color().a, 0.75f, 1e-4f);
+  EXPECT_NEAR(image->Color().r, 0.75f, 1e-4f);
+  EXPECT_NEAR(image->FillAmount(), 0.25f, 1e-4f);
+  EXPECT_NEAR(group->Alpha(), 0.875f, 1e-4f);
+  EXPECT_TRUE(sprite->Enabled());
+  Step(2, 0.25f);
+  EXPECT_NEAR(sprite->Color().a, 0.25f, 1e-4f);
+  EXPECT_FALSE(sprite->Enabled());
 }
 
 TEST_F(AnimationClipTest, PlayingClipsGiveClipTimesAndWeights) {

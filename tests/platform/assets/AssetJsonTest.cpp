@@ -41,7 +41,7 @@ TEST_F(AssetJsonTest, ValueTypesReadTheirArrayAndObjectForms) {
 
   // Written forms are objects, and read back.
   const Rect rect(1, 2, 3, 4);
-  EXPECT_EQ(Base::Json::ToJson(rect), json::parse(R"({"x":1,"y":2,"width":3,"height":4})"));
+  EXPECT_EQ(json(Base::Json::ToJson(rect)), json::parse(R"({"x":1,"y":2,"width":3,"height":4})"));
   EXPECT_EQ(Base::Json::FromJson<Rect>(Base::Json::ToJson(rect)), rect);
   EXPECT_EQ(Base::Json::Dump(Base::Json::ToJson(Vector3(0.1f, 2, 0))),
             R"({"x":0.1,"y":2.0,"z":0.0})");

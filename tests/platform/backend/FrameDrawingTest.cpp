@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/SkeletonAnimation.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/text/Label.h"
+#include "platform/ui/text/RichTextWorld.h"
+#include "platform/ui/text/SpriteAsset.h"
 #include "tests/platform/backend/BackendTest.h"
 
 namespace Platform::Testing {
@@ -184,6 +188,40 @@ TEST_F(FrameDrawingTest, FlipMirrorsTheTexture) {
   EXPECT_EQ(At(70, 120), kBlue);
   EXPECT_EQ(At(250, 120), kBlue);
   EXPECT_EQ(At(270, 120), kRed);
+}
+
+TEST_F(FrameDrawingTest, WorldTextDrawsAnInlineSpriteTheRightWayUp) {
+  MakeCamera();
+  // Red on the left, blue on the right, and the top left quarter green: any mirroring or turning
+  // moves the green.
+  Ref<Texture2D> texture = MakeTexture(40, 40, Color::Red());
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (x >= 20) texture->SetPixel(x, y, Color::Blue());
+      else if (y >= 20) texture->SetPixel(x, y, Color::Green());
+  texture->Apply();
+  Ref<SpriteAsset> sprites = Object::CreateAsset<SpriteAsset>();
+  sprites->Add(MakeSprite(texture), "quarters");
+  Ref<RichTextWorld> label = CreateWith<RichTextWorld>("Label");
+  label->SetSpriteAsset(sprites);
+  label->SetFontSize(10);  // one unit: 100 pixels
+  label->SetAlignment(TextAlignmentOptions::Center);
+  label->SetText("<sprite=0>");
+  Draw();
+  int left = kWidth, right = -1, bottom = kHeight, top = -1;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (At(x, y) != kBlack) {
+        left = std::min(left, x), right = std::max(right, x);
+        bottom = std::min(bottom, y), top = std::max(top, y);
+      }
+  ASSERT_GT(right - left, 20);
+  ASSERT_GT(top - bottom, 20);
+  const int quarterX = (right - left) / 4, quarterY = (top - bottom) / 4;
+  EXPECT_EQ(At(left + quarterX, top - quarterY), Color32(0, 255, 0, 255)) << "top left";
+  EXPECT_EQ(At(left + quarterX, bottom + quarterY), kRed) << "bottom left";
+  EXPECT_EQ(At(right - quarterX, top - quarterY), kBlue) << "top right";
+  EXPECT_EQ(At(right - quarterX, bottom + quarterY), kBlue) << "bottom right";
 }
 
 TEST_F(FrameDrawingTest, TiledSpriteRepeatsItsPictureOverItsSize) {

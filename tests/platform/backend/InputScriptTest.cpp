@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
                 "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
-                "screenshot, wait, quit)"},
+                "screenshot, wait, seen, quit)"},
         BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
         BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
         BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 screenshot a.png b.png", "taps.txt:1: expected '<time> screenshot <file>'"},
         BadLine{"0 wait  # nothing to wait for", "taps.txt:1: expected '<time> wait <text>'"},
+        BadLine{"0 seen", "taps.txt:1: expected '<time> seen <text>'"},
         BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
         BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
 
@@ -194,6 +195,30 @@ TEST_F(InputScriptPlayerTest, ATextLoggedBeforeTheWaitsTimeCountsOnlyForTheNextW
   EXPECT_EQ(unfinished[1], "the run ended before the script's screenshot at 0 s (end.png, line 3)");
   player_->Logged("second");
   EXPECT_EQ(At(5.0f).first, std::vector<std::string>{"end.png"});
+}
+
+TEST_F(InputScriptPlayerTest, ATextLoggedWhileTheWaitBeforeRunsOutItsTimeIsNotLost) {
+  // Both texts come in the same frame, before the first wait's time is up.
+  Play("1 wait first\n0 wait second\n0 screenshot end.png\n");
+  player_->Logged("the first one");
+  player_->Logged("then the second");
+  At(0.5f);
+  At(1.0f);
+  EXPECT_EQ(At(1.1f).first, std::vector<std::string>{"end.png"});
+  EXPECT_TRUE(player_->Unfinished().empty());
+}
+
+TEST_F(InputScriptPlayerTest, ASeenTextCountsWhenItCameBeforeTheWaitsAboveIt) {
+  // The download ends before the menu shows; the menu's wait still comes first.
+  Play("0 wait menu shown\n0 seen download done\n0 wait level loaded\n0 screenshot end.png\n");
+  player_->Logged("download done");
+  player_->Logged("menu shown");
+  At(0.1f);
+  At(0.2f);
+  EXPECT_EQ(player_->Unfinished().front(),
+            "the run ended while the script waited for 'level loaded' (line 3)");
+  player_->Logged("level loaded");
+  EXPECT_EQ(At(0.3f).first, std::vector<std::string>{"end.png"});
 }
 
 TEST(InputScript, MissingFileIsAnIoError) {

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/ui/graphics/Image.h"
 #include "tests/platform/backend/BackendTest.h"
+#include "tests/support/FileBytes.h"
 
 namespace Platform::Testing {
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ScreenshotTest : public BackendTest {};
 
@@ -27,7 +22,7 @@ TEST_F(ScreenshotTest, SavesTheFrameAsAPngThatDecodesToTheSamePixels) {
   const std::filesystem::path file = TempFolder() / "shots" / "frame.png";
   ASSERT_TRUE(Backend().SaveScreenshot(file));
   Ref<Texture2D> decoded = Object::CreateAsset<Texture2D>(1, 1);
-  ASSERT_TRUE(decoded->LoadImage(ReadFile(file)));
+  ASSERT_TRUE(decoded->LoadImage(FileBytes(file)));
   ASSERT_EQ(decoded->Width(), kWidth);
   ASSERT_EQ(decoded->Height(), kHeight);
   for (auto [x, y] : {std::pair{20, 220}, {160, 120}, {0, 0}, {319, 239}})

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
@@ -36,6 +38,16 @@ class Holder : public MonoBehaviour {
 };
 
 class Unregistered : public MonoBehaviour {};
+
+// Logs its object's label when it wakes.
+class Waker : public MonoBehaviour {
+ public:
+  static inline std::vector<std::string> woken;
+  std::string label;
+
+ protected:
+  void Awake() override { woken.push_back(label); }
+};
 
 // Clones `cloneOnMake` (once) while it is being made: a clone made inside a clone.
 class Nester : public MonoBehaviour {
@@ -79,6 +91,10 @@ class InstantiateTest : public EngineTest {
         .Field("other", &Holder::other)
         .Field("items", &Holder::items);
     m.Class<Nester>("EngineTests.Nester").Base<MonoBehaviour>().DefaultConstructor();
+    m.Class<Waker>("EngineTests.Waker")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("label", &Waker::label);
     m.Class<Anchored>("EngineTests.Anchored")
         .Base<MonoBehaviour>()
         .DefaultConstructor()
@@ -252,6 +268,28 @@ TEST_F(InstantiateTest, ClonesUnderOneParentWakeAtOnceAndOnlyThemselves) {
     found.push_back(h->GameObject()->Name() + std::to_string(h->count));
   EXPECT_EQ(found, (std::vector<std::string>{"List0", "Existing0", "Item0", "Inner0", "Item1",
                                              "Inner0", "Item2", "Inner0"}));
+}
+
+// Clones made while a scene loads all wake when it has loaded, in hierarchy order however they
+// were made and moved meanwhile.
+TEST_F(InstantiateTest, ClonesMadeWhileASceneLoadsWakeInHierarchyOrder) {
+  Ref<Waker> item = CreateWith<Waker>("Item");
+  Object::DontDestroyOnLoad(item->GameObject());
+  SceneManager::RegisterScene("Clones", [item](Scene) {
+    Ref<GameObject> list = GameObject::Create("List");
+    for (int i = 0; i < 6; ++i) {
+      Ref<Waker> copy = Object::Instantiate(item, list->Transform());
+      copy->label = std::to_string(i);
+      if (i % 2 == 1) copy->Transform()->SetAsFirstSibling();
+    }
+    Ref<Waker> nested = Object::Instantiate(item, list->Transform()->GetChild(0));
+    nested->label = "in first";
+  });
+  Waker::woken.clear();
+  SceneManager::LoadScene("Clones");
+  Step();
+  EXPECT_EQ(Waker::woken,
+            (std::vector<std::string>{"5", "in first", "3", "1", "0", "2", "4"}));
 }
 
 TEST_F(InstantiateTest, InactiveTemplatesGiveSleepingCopiesAndFlagsAreKept) {

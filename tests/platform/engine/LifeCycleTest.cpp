@@ -203,6 +203,71 @@ TEST_F(LifeCycle, AChildAddedByACallbackDuringADestroyGoesWithTheTree) {
   EXPECT_FALSE(late);
 }
 
+// A scripted child a callback adds to a tree being destroyed is destroyed like the others: its
+// script hears OnDisable and OnDestroy.
+TEST_F(LifeCycle, AScriptedChildAddedDuringADestroyHearsItsOwnDestroy) {
+  Ref<QuietScript> root = Quiet("Root");
+  Ref<QuietScript> late;
+  root->onDisable = [this, &late, root](LoggingScript&) {
+    late = CreateWith<QuietScript>("Late", root->Transform());
+  };
+  Take();
+  Object::DestroyImmediate(root->GameObject());
+  EXPECT_EQ(Take(), (Events{"Root.OnDisable", "Late.Awake", "Late.OnEnable", "Root.OnDestroy",
+                            "Late.OnDisable", "Late.OnDestroy"}));
+  EXPECT_FALSE(late);
+}
+
+// A child a callback moves out of a tree being destroyed has had its OnDisable: it goes with the
+// tree rather than stay behind as an object whose scripts are dead.
+TEST_F(LifeCycle, AChildMovedOutDuringADestroyGoesToo) {
+  Ref<GameObject> keeper = CreateObject("Keeper");
+  Ref<QuietScript> root = Quiet("Root");
+  Ref<QuietScript> child = Quiet("Child", root->Transform());
+  root->onDestroy = [child, keeper](LoggingScript&) {
+    child->Transform()->SetParent(keeper->Transform(), false);
+  };
+  Step();
+  Take();
+  Object::Destroy(root->GameObject());
+  Step();
+  EXPECT_EQ(Take(),
+            (Events{"Root.OnDisable", "Child.OnDisable", "Root.OnDestroy", "Child.OnDestroy"}));
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(keeper);
+  EXPECT_EQ(keeper->Transform()->ChildCount(), 0);
+}
+
+// The objects destroyed at a frame's end go together: each hears its callbacks in the order its
+// Destroy was called, and the siblings left keep their order.
+TEST_F(LifeCycle, ObjectsDestroyedAtTheFramesEndGoTogetherInTheOrderAsked) {
+  Ref<GameObject> parent = CreateObject("Parent");
+  std::vector<Ref<QuietScript>> children;
+  for (const char* name : {"A", "B", "C", "D", "E"})
+    children.push_back(Quiet(name, parent->Transform()));
+  Ref<QuietScript> root = Quiet("Root");
+  int countSeen = -1;
+  children[3]->onDestroy = [&countSeen, parent](LoggingScript&) {
+    countSeen = parent->Transform()->ChildCount();
+  };
+  Step();
+  Take();
+  Object::Destroy(children[3]->GameObject());
+  Object::Destroy(root->GameObject());
+  Object::Destroy(children[0]->GameObject());
+  Object::Destroy(children[3]->GameObject());  // twice: once
+  Object::Destroy(children[2]->GameObject());
+  Step();
+  EXPECT_EQ(Take(), (Events{"D.OnDisable", "D.OnDestroy", "Root.OnDisable", "Root.OnDestroy",
+                            "A.OnDisable", "A.OnDestroy", "C.OnDisable", "C.OnDestroy"}));
+  EXPECT_EQ(countSeen, 5) << "in place until the pass ends";
+  ASSERT_EQ(parent->Transform()->ChildCount(), 2);
+  EXPECT_EQ(parent->Transform()->GetChild(0)->Name(), "B");
+  EXPECT_EQ(parent->Transform()->GetChild(1)->Name(), "E");
+  EXPECT_FALSE(root);
+}
+
 TEST_F(LifeCycle, SetActiveFalseInsideOnEnableAndAddComponentInsideAwake) {
   Ref<GameObject> a = CreateObject("A");
   a->SetActive(false);

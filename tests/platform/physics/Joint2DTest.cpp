@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/DistanceJoint2D.h"
@@ -35,6 +37,36 @@ TEST_F(Joint2DTest, ASpringPullsTowardsItsRestLength) {
   EXPECT_LT(carriage->Velocity().x, 0.0f);
   Steps(150);
   EXPECT_NEAR(carriage->Position().x, 1.0f, 0.05f);
+}
+
+TEST_F(Joint2DTest, ASpringWhoseAnchorsMeetDragsABodyWithoutNaN) {
+  // A finger's dragger: a kinematic body whose spring holds the picked body at the touch point.
+  Physics2D::SetGravity({0, 0});
+  Ref<Rigidbody2D> held = Make<Rigidbody2D>("Held", {1, 1, 0});
+  held->GameObject()->AddComponent<BoxCollider2D>();
+  Ref<Rigidbody2D> dragger = Make<Rigidbody2D>("Dragger", {1, 1, 0});
+  dragger->SetIsKinematic(true);
+  Ref<SpringJoint2D> spring = dragger->GameObject()->AddComponent<SpringJoint2D>();
+  spring->SetAutoConfigureDistance(false);
+  spring->SetDistance(0.005f);
+  for (float frequency : {0.5f, 5.0f, 30.0f}) {
+    SCOPED_TRACE(frequency);
+    spring->SetFrequency(frequency);
+    spring->SetDampingRatio(1);
+    spring->SetConnectedBody(held);
+    for (int step = 1; step <= 100; ++step) {
+      dragger->MovePosition({1.0f + 0.03f * static_cast<float>(step), 1.0f});
+      Steps(1);
+      ASSERT_TRUE(std::isfinite(held->Position().x) && std::isfinite(held->Velocity().x))
+          << "step " << step;
+    }
+    EXPECT_GT(held->Position().x, 3.0f) << "it follows the finger";
+    spring->SetConnectedBody({});
+    held->SetPosition({1, 1});
+    held->SetVelocity({0, 0});
+    dragger->SetPosition({1, 1});
+    Steps(1);
+  }
 }
 
 TEST_F(Joint2DTest, AutoConfigurationTakesTheCurrentPlacement) {

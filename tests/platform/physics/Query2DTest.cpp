@@ -252,6 +252,22 @@ TEST_F(Query2DTest, RayIntersectionUsesEachCollidersPlane) {
               ElementsAre("Elsewhere"));
 }
 
+TEST_F(Query2DTest, EveryQueryLeavesOutTheCollidersOfABodyThatIsNotSimulated) {
+  Ref<BoxCollider2D> held = Box("Held", {0, 0, 0});
+  Ref<Rigidbody2D> body = held->GameObject()->AddComponent<Rigidbody2D>();
+  body->SetSimulated(false);
+  Box("Shelf", {0, 0, 1});
+  Step(1);
+  const Ray ray({0, 0, -10}, {0, 0, 1});
+  EXPECT_THAT(Names(Physics2D::GetRayIntersectionAll(ray)), ElementsAre("Shelf"));
+  EXPECT_THAT(Names(Physics2D::OverlapPointAll({0, 0})), ElementsAre("Shelf"));
+  EXPECT_THAT(Names(Physics2D::RaycastAll({-5, 0}, {1, 0})), ElementsAre("Shelf"));
+  EXPECT_THAT(Names(Physics2D::OverlapCircleAll({0, 0}, 0.1f)), ElementsAre("Shelf"));
+  body->SetSimulated(true);
+  EXPECT_THAT(Names(Physics2D::GetRayIntersectionAll(ray)), ElementsAre("Held", "Shelf"));
+  EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 2u);
+}
+
 TEST_F(Query2DTest, BadArgumentsGiveNoHit) {
   Box("Box", {0, 0, 0});
   EXPECT_FALSE(Physics2D::Raycast({NAN, 0}, {1, 0}));

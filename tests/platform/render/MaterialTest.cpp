@@ -2,11 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "base/Any.h"
 #include "base/Errors.h"
 #include "base/reflection/ObjectRef.h"
 #include "base/reflection/Type.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -172,6 +179,59 @@ TEST_F(MaterialTest, DocumentsGiveMaterialsByTheShadersDeclaredKinds) {
                  Base::FormatException)
         << bad;
   }
+}
+
+TEST_F(MaterialTest, DocumentTexturesComeWithTheirOffsetScaleAndAsset) {
+  const Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(2, 2);
+  std::vector<std::string> asked;
+  const auto textures = [&](const nlohmann::json& reference, const std::string& where) {
+    asked.push_back(where + " " + reference.at("asset").get<std::string>());
+    return Ref<Texture>(picture);
+  };
+  const auto document = nlohmann::json::parse(R"({"shader": "Standard", "properties": {
+      "_MainTex": {"texture": {"asset": "Pictures/Water"}, "offset": [0.5, 0], "scale": [2, 20]},
+      "_BumpMap": {"texture": null, "scale": [3, 3]},
+      "_MaskTex": {"offset": [0.25, 0.75]}}})");
+  Ref<Material> material = Material::FromJson(document, "Water", "Water.mat", textures);
+  EXPECT_EQ(asked, std::vector<std::string>{"properties/_MainTex Pictures/Water"});
+  EXPECT_EQ(material->MainTexture(), picture);
+  EXPECT_EQ(material->MainTextureOffset(), Vector2(0.5f, 0));
+  EXPECT_EQ(material->MainTextureScale(), Vector2(2, 20));
+  EXPECT_FALSE(material->GetTexture("_BumpMap"));
+  EXPECT_EQ(material->GetTextureScale("_BumpMap"), Vector2(3, 3));
+  EXPECT_EQ(material->GetTextureOffset("_MaskTex"), Vector2(0.25f, 0.75f));
+  EXPECT_EQ(material->GetTextureScale("_MaskTex"), Vector2::One());
+
+  for (const char* bad :
+       {R"({"shader": "Standard", "properties": {"_Color": {"texture": null}}})",
+        R"({"shader": "Standard", "properties": {"_MainTex": {"tiling": [1, 1]}}})",
+        R"({"shader": "Standard", "properties": {"_MainTex": {"scale": [1]}}})",
+        R"({"shader": "Standard", "properties": {"_MainTex": {"offset": [1, "a"]}}})"}) {
+    EXPECT_THROW(Material::FromJson(nlohmann::json::parse(bad), "Bad", "Bad.mat", textures),
+                 Base::FormatException)
+        << bad;
+  }
+  EXPECT_THROW(Material::FromJson(document, "Water", "Water.mat"), Base::FormatException)
+      << "a texture needs a way to load it";
+}
+
+TEST_F(MaterialTest, AMaterialFileNamesItsTexturesAsADocumentsFieldsNameAssets) {
+  const std::filesystem::path root = TempFolder() / "Resources";
+  std::filesystem::create_directories(root / "Materials");
+  std::ofstream(root / "Materials" / "Panel.mat")
+      << R"({"shader": "Unlit/Texture", "properties": {"_MainTex": {"texture": {"asset": )"
+         R"("Sampler/Panel"}, "scale": [4, 1]}}})";
+  std::ofstream(root / "Materials" / "Lost.mat")
+      << R"({"shader": "Unlit/Texture", "properties": {"_MainTex": {"texture": {"asset": )"
+         R"("Sampler/NoSuchPicture"}}}})";
+  Resources::SetRoot(root);
+  Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+  Ref<Material> panel = Resources::Load<Material>("Materials/Panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->MainTexture(), Resources::Load<Texture2D>("Sampler/Panel"));
+  EXPECT_EQ(panel->MainTextureScale(), Vector2(4, 1));
+  EXPECT_FALSE(Resources::Load<Material>("Materials/Lost"));
+  EXPECT_TRUE(ExpectLog("properties/_MainTex: asset 'Sampler/NoSuchPicture'", LogType::Error));
 }
 
 TEST_F(MaterialTest, UnknownShadersGiveAStandInWithOneWarning) {

@@ -201,14 +201,15 @@ TEST_F(RendererTest, PropertyBlockIsCopiedInAndOut) {
 
 TEST_F(RendererTest, SortingLayersByNameAndId) {
   Ref<SpriteRenderer> renderer = CreateWith<SpriteRenderer>("Sprite");
-  renderer->SetSortingLayerName("Objects");
-  // Not defined yet: sorts as Default, but the name is kept for later.
+  // A layer the project's table does not define (yet): sorts as Default, but the name is kept
+  // for later.
+  renderer->SetSortingLayerName("Shelf");
   EXPECT_EQ(renderer->SortingLayerID(), 0);
   EXPECT_EQ(renderer->SortingLayerName(), "Default");
 
-  SortingLayer::Define({"Background", "Default", "Objects", "UI"});
-  EXPECT_EQ(renderer->SortingLayerName(), "Objects");
-  EXPECT_EQ(renderer->SortingLayerID(), SortingLayer::NameToID("Objects"));
+  SortingLayer::Define({"Background", "Default", "Shelf", "UI"});
+  EXPECT_EQ(renderer->SortingLayerName(), "Shelf");
+  EXPECT_EQ(renderer->SortingLayerID(), SortingLayer::NameToID("Shelf"));
   EXPECT_EQ(SortingLayer::GetLayerValueFromID(renderer->SortingLayerID()), 2);
   EXPECT_EQ(SortingLayer::GetLayerValueFromName("Default"), 1);
   EXPECT_EQ(SortingLayer::GetLayerValueFromName("Nope"), 1);
@@ -221,11 +222,11 @@ TEST_F(RendererTest, SortingLayersByNameAndId) {
   EXPECT_EQ(renderer->SortingLayerName(), "Default");
 
   // Ids do not depend on the order; Default goes first when not listed.
-  const int objects = SortingLayer::NameToID("Objects");
-  SortingLayer::Define({"Objects", "Background"});
-  EXPECT_EQ(SortingLayer::NameToID("Objects"), objects);
+  const int shelf = SortingLayer::NameToID("Shelf");
+  SortingLayer::Define({"Shelf", "Background"});
+  EXPECT_EQ(SortingLayer::NameToID("Shelf"), shelf);
   EXPECT_EQ(SortingLayer::GetLayerValueFromName("Default"), 0);
-  EXPECT_EQ(SortingLayer::GetLayerValueFromName("Objects"), 1);
+  EXPECT_EQ(SortingLayer::GetLayerValueFromName("Shelf"), 1);
 
   EXPECT_THROW(SortingLayer::Define({"A", "A"}), Base::ArgumentException);
   EXPECT_THROW(SortingLayer::Define({""}), Base::ArgumentException);

@@ -217,6 +217,51 @@ TEST_F(TweenTest, ScaledTweensFreezeAtTimeScaleZeroWhileIndependentOnesRun) {
   EXPECT_FLOAT_EQ(independent.value, 1.0f);
 }
 
+TEST_F(TweenTest, ATweensOwnTimeScaleMultipliesItsTimeOnTopOfTheOthers) {
+  Value slow, held, independent;
+  Tween slowTween = slow.To(1.0f, 1.0f).SetEase(Ease::Linear).SetTimeScale(0.5f);
+  held.To(1.0f, 1.0f).SetEase(Ease::Linear).SetTimeScale(0.0f).OnStart(Note("held start"));
+  independent.To(1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true).SetTimeScale(0.5f);
+  EXPECT_FLOAT_EQ(slowTween.TimeScale(), 0.5f);
+  Step(0.4f, 0.8f);
+  EXPECT_FLOAT_EQ(slow.value, 0.2f);
+  EXPECT_FLOAT_EQ(independent.value, 0.4f);  // unscaled time, then its own scale
+  EXPECT_EQ(held.value, 0.0f);
+  EXPECT_TRUE(events.empty());  // held at 0: not started either
+  manager.SetTimeScale(2.0f);
+  Step(0.2f, 0.2f);
+  EXPECT_FLOAT_EQ(slow.value, 0.4f);
+  // Changed while it runs: from the next update on.
+  slowTween.SetTimeScale(3.0f);
+  Step(0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(slow.value, 1.0f);
+  EXPECT_FALSE(slowTween.IsActive());
+  EXPECT_FLOAT_EQ(slowTween.TimeScale(), 1.0f);  // an inert handle answers the default
+  EXPECT_THROW(Value().To(1.0f, 1.0f).SetTimeScale(-1.0f), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(TweenTest, ASequencesTimeScaleDrivesItsNestedTweens) {
+  Value a, b;
+  Tween nested = b.To(1.0f, 1.0f).SetEase(Ease::Linear);
+  Sequence sequence = Tweens::Sequence()
+                          .Append(a.To(1.0f, 1.0f).SetEase(Ease::Linear))
+                          .Append(nested)
+                          .AppendCallback(Note("end"))
+                          .SetTimeScale(0.5f);
+  nested.SetTimeScale(4.0f);  // a nested tween moves with its sequence
+  Step(1.0f);
+  EXPECT_FLOAT_EQ(a.value, 0.5f);
+  Step(1.0f);
+  EXPECT_FLOAT_EQ(a.value, 1.0f);
+  EXPECT_EQ(b.value, 0.0f);
+  sequence.SetTimeScale(2.0f);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(b.value, 0.5f);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(b.value, 1.0f);
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"end"});
+}
+
 TEST_F(TweenTest, KilledHandlesStayInertWhenTheStorageIsReused) {
   Value a, b;
   Tween old = a.To(1.0f, 1.0f).SetId(7);

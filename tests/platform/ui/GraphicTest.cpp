@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/RectMask2D.h"
@@ -126,6 +128,20 @@ TEST_F(GraphicTest, CrossFadeAnimatesTheCanvasRendererColour) {
   EXPECT_GT(c.g, 0.9f);
   Step(90);
   EXPECT_FLOAT_EQ(image->CanvasRenderer()->GetColor().a, 0.25f);
+}
+
+TEST_F(GraphicTest, AFadeWhileItsTreeIsDestroyedTakesItsColourAtOnce) {
+  // The group's OnDisable runs while the button below it still counts as active: the button
+  // turns from disabled to normal and fades, which no routine can do on a tree going away.
+  Ref<CanvasGroup> group = MakeWith<CanvasGroup>("Group", canvas_->Transform());
+  Ref<Image> image = MakeImage(group->Transform());
+  Ref<Button> button = image->GameObject()->AddComponent<Button>();
+  button->SetTargetGraphic(image);
+  group->SetInteractable(false);
+  Step(30);
+  Object::Destroy(group->GameObject());
+  Step();
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(GraphicTest, RectMask2DClipsAndCullsItsChildren) {

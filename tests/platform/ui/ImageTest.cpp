@@ -67,6 +67,23 @@ TEST_F(ImageTest, WithoutASpriteItIsTheColouredQuad) {
   EXPECT_FLOAT_EQ(image->PreferredWidth(), 0);
 }
 
+TEST_F(ImageTest, FilledWithoutASpriteShowsOnlyItsFilledPartOfTheQuad) {
+  Ref<Image> image = MakeImage({200, 100}, {}, Image::Type::Filled);
+  image->SetColor({0, 0, 1, 1});
+  image->SetFillMethod(Image::FillMethod::Horizontal);
+  image->SetFillAmount(0.25f);
+  VertexHelper vh = Mesh(*image);
+  ASSERT_EQ(vh.CurrentVertCount(), 4);
+  EXPECT_EQ(Extent(vh.Vertices()), Rect(-100, -50, 50, 100));
+  ExpectVertex(vh.Vertices()[0], {-100, -50}, {0, 0});
+  ExpectVertex(vh.Vertices()[2], {-50, 50}, {0.25f, 1});
+  EXPECT_EQ(vh.Vertices()[0].color, Color32(0, 0, 255, 255));
+  image->SetFillAmount(0.0f);
+  EXPECT_EQ(Mesh(*image).CurrentVertCount(), 0);
+  image->SetFillAmount(1.0f);
+  EXPECT_EQ(Extent(Mesh(*image).Vertices()), Rect(-100, -50, 200, 100));
+}
+
 TEST_F(ImageTest, SimpleAndPreserveAspect) {
   Ref<Image> image = MakeImage({200, 200}, MakeSprite(100, 50));
   VertexHelper vh = Mesh(*image);

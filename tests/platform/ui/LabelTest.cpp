@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/render/RenderList.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
@@ -247,6 +249,59 @@ TEST_F(LabelTest, WorldTextAndTextMeshDrawInTheirTransformSpace) {
   for (const RenderItem& item : list.Items())
     if (item.renderer == Ref<Renderer>(world)) glyphItems += static_cast<int>(item.vertexCount);
   EXPECT_EQ(glyphItems, 5 * 4);
+}
+
+// A world label's glyphs are rasterised at the size the camera shows them: each glyph's texels
+// span as many screen pixels as they are, at any screen size, label scale and camera zoom (up to
+// the atlas's largest glyph size, which half a unit at every case below stays under).
+TEST_F(LabelTest, WorldTextIsRasterisedAtItsSizeOnTheScreen) {
+  Ref<RichTextWorld> world = CreateWith<RichTextWorld>("World");
+  world->SetText("Ab");
+  world->SetFontSize(5);
+  world->SetRectSize({200, 50});
+  // Both labels stay in view at every zoom and scale below (the camera culls what it does not
+  // see): the world text centred on its rect, the 3D text just under it.
+  world->SetAlignment(TextAlignmentOptions::Center);
+  Ref<TextMesh> mesh = CreateWith<TextMesh>("3D");
+  mesh->SetText("Ab");
+  mesh->SetFontSize(5);
+  mesh->Transform()->SetPosition({0, -1, 0});
+  Ref<GameObject> cameraObject = CreateObject("Camera");
+  Ref<Camera> camera = cameraObject->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  cameraObject->Transform()->SetPosition({0, 0, -10});
+  const GlyphAtlas& atlas = FontAsset::Default()->Atlas();
+  struct Case {
+    int screenHeight;
+    float orthographicSize, scale;
+  };
+  for (const Case& c : {Case{720, 5, 1}, Case{1080, 5, 1}, Case{1080, 5, 3}, Case{1080, 2, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.screenHeight << " " << c.orthographicSize << " "
+                                      << c.scale);
+    Screen::SetResolution(c.screenHeight * 16 / 9, c.screenHeight, false);
+    camera->SetOrthographicSize(c.orthographicSize);
+    world->Transform()->SetLocalScale({c.scale, c.scale, 1});
+    const float pixelsPerUnit = c.screenHeight / (2 * c.orthographicSize);
+    for (int pass = 0; pass < 2; ++pass) {  // the first draw finds the size, the next keeps it
+      RenderList list;
+      list.Gather(*camera);
+      int glyphs = 0;
+      for (const RenderItem& item : list.Items()) {
+        if (item.renderer != Ref<Renderer>(world) && item.renderer != Ref<Renderer>(mesh))
+          continue;
+        for (std::uint32_t q = 0; q + 3 < item.vertexCount; q += 4, ++glyphs) {
+          const RenderVertex& bottom = list.Vertices()[item.firstVertex + q];
+          const RenderVertex& top = list.Vertices()[item.firstVertex + q + 1];
+          const float texels = std::abs(top.uv.y - bottom.uv.y) * atlas.Height();
+          const float pixels = std::abs(top.position.y - bottom.position.y) * pixelsPerUnit;
+          if (pass == 1) {
+            EXPECT_NEAR(texels / pixels, 1.0f, 0.06f) << glyphs;
+          }
+        }
+      }
+      EXPECT_EQ(glyphs, 4);
+    }
+  }
 }
 
 // The world label's own-space measures are the layout's, in local units (ten points a unit),

@@ -608,6 +608,19 @@ TEST_F(VocabularyTest, GuardedOnboardingEventsGoOutOncePerRun) {
   EXPECT_EQ(all->EventNames(), (std::vector<std::string>{"OnBoardingStageShown"}));
 }
 
+TEST_F(VocabularyTest, ARefusedContinueDoesNotSwallowTheSuccessAfterIt) {
+  Standard::TrackOnBoardingStageContinueClicked("Email", 2, false, false);
+  Standard::TrackOnBoardingStageContinueClicked("Email", 3, false, false);
+  Standard::TrackOnBoardingStageContinueClicked("Email", 5, true, false);
+  Standard::TrackOnBoardingStageContinueClicked("Email", 6, true, false);
+  std::vector<std::string> sent;
+  for (const auto& call : all->calls)
+    if (call.what == "LogEvent" && call.name == "OnBoardingStageContinueClicked")
+      sent.push_back(ToText(*call.properties->Find("SecondsToComplete")) + " " +
+                     ToText(*call.properties->Find("Success")));
+  EXPECT_EQ(sent, (std::vector<std::string>{"2 False", "5 True"}));
+}
+
 TEST_F(VocabularyTest, StandardUserPropertiesGoToEveryLogger) {
   Standard::TrackFirebaseTokenUpdate("");
   EXPECT_FALSE(all->Property("FCMToken").has_value());

@@ -72,6 +72,44 @@ TEST_F(DebugMenuTest, RemovingTheCurrentGroupShowsMainGroup) {
   EXPECT_NO_THROW(menu->ClearButtons("Tools"));
 }
 
+TEST_F(DebugMenuTest, ARemovedGroupDisposesAllItHeld) {
+  auto group = menu->AddGroup("Tools");
+  auto tool = menu->AddButton("Tools", "Tool", {});
+  auto subgroup = menu->AddSubgroup("Tools", "More");
+  auto inner = menu->AddButton("Tools", "More", "Inner", {}, false);
+  menu->SwitchGroup("Tools");
+  const auto panel = group->LayoutRoot;
+  menu->RemoveGroup("Tools");
+  Step();
+  EXPECT_TRUE(group->IsDisposed());
+  EXPECT_TRUE(subgroup->IsDisposed());
+  EXPECT_TRUE(tool->IsDisposed());
+  EXPECT_TRUE(inner->IsDisposed());
+  EXPECT_TRUE(subgroup->GroupButton->IsDisposed()) << "its opener in the group's header";
+  if (panel) {
+    EXPECT_FALSE(panel) << "its panel is destroyed";
+  }
+  // Added again, the page is whole once more.
+  auto again = menu->AddGroup("Tools");
+  EXPECT_FALSE(again->IsDisposed());
+  EXPECT_NO_THROW(menu->AddButton("Tools", "Tool", {}));
+  // The menu no longer holds the removed group: its own end disposes nothing twice.
+  menu->Dispose();
+  EXPECT_TRUE(again->IsDisposed());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// A service disposed after the menu (the app's language buttons) removes its group at its end:
+// the menu's end took the group with it, so nothing is disposed twice.
+TEST_F(DebugMenuTest, AGroupRemovedAfterTheMenusEndIsGoneAlready) {
+  auto group = menu->AddGroup("Lang");
+  menu->Dispose();
+  EXPECT_TRUE(group->IsDisposed());
+  EXPECT_EQ(menu->Groups().count("Lang"), 0u);
+  if (menu->Groups().count("Lang")) menu->RemoveGroup("Lang");
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(DebugMenuTest, SubgroupsKeepTheParentsHeaderAndReplaceEachOther) {
   menu->AddGroup("Info");
   auto header = menu->AddButton("Info", "Copy", {}, true);

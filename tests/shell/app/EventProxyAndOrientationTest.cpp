@@ -114,6 +114,19 @@ TEST_F(OrientationTest, ARequestForTheCurrentOrientationLeavesAPendingSwitchPend
   EXPECT_EQ(service->CurrentOrientation(), O::Portrait);
 }
 
+// A restart disposes the layer while a switch is pending: the switch must not reach the service.
+TEST_F(OrientationTest, APendingSwitchEndsWithTheService) {
+  using O = UiOrientationService::Orientation;
+  const Platform::ScreenOrientation before = Platform::Screen::Orientation();
+  service->SwitchOrientation(O::Portrait);
+  ASSERT_TRUE(service->IsSwitchPending());
+  service->Dispose();
+  EXPECT_FALSE(service->IsSwitchPending());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(Platform::Screen::Orientation(), before);
+}
+
 TEST_F(OrientationTest, TheScalerMatchFollowsTheDeviceClass) {
   using O = UiOrientationService::Orientation;
   struct Case {

@@ -3,7 +3,9 @@
 // debug read from a file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <memory>
 
 #include "base/Clock.h"
 #include "framework/storage/localization/Localizator.h"
@@ -162,6 +164,41 @@ TEST_F(ServerSavesTest, ClearingEverySaveSendsNullsAndStampsTheTime) {
   Finish([&](auto done) { remote->SavesUpdate(done); });
   EXPECT_EQ(LastUpload(), (json{{"Save_Puzzles", R"({"SaveVersion":3,"StringData":["a"]})"}}));
   EXPECT_EQ(account->ServerSaves.GetServerSaveHash(puzzles), 0);
+}
+
+// An owner may end without unregistering (a descriptor reloaded, a service torn down with its
+// layer): the account must not reach it afterwards, and its name is free again.
+TEST_F(ServerSavesTest, AnOwnerThatEndedIsNeitherReachedNorSentAndItsNameIsFree) {
+  Start();
+  server.Script("POST", kProperties, {ScriptedReply::Answer(200, "{}")});
+  RecordingSave dino("Dino");
+  dino.current = Container(2, {"d"});
+  account->ServerSaves.RegisterRemoteSave(dino);
+  {
+    auto puzzles = std::make_unique<RecordingSave>("Puzzles");
+    puzzles->current = Container(3, {"a"});
+    account->ServerSaves.RegisterRemoteSave(*puzzles);
+    ASSERT_EQ(account->ServerSaves.GetAll().size(), 2u);
+  }
+  // Its memory taken over by something else, as a later allocation would.
+  auto reuse = std::make_unique<std::array<char, sizeof(RecordingSave)>>();
+  reuse->fill('\x5a');
+  EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("Puzzles"), nullptr);
+  EXPECT_EQ(account->ServerSaves.GetAll(), std::vector<App::IAccountServerSave*>{&dino});
+  Finish([&](auto done) { remote->SavesUpdate(done); });
+  EXPECT_EQ(LastUpload(), (json{{"Save_Dino", R"({"SaveVersion":2,"StringData":["d"]})"}}));
+  Read({{"Save_Puzzles", R"({"SaveVersion":3,"StringData":["x"]})"}});
+  EXPECT_EQ(CountLog("для не существующего saver"), 1);
+
+  ClearLog();
+  auto next = std::make_unique<RecordingSave>("Puzzles");
+  account->ServerSaves.RegisterRemoteSave(*next);
+  EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("Puzzles"), next.get());
+  EXPECT_EQ(CountLog("a second server save owner"), 0);
+  // A copy has a life of its own: the registered original's end is still seen.
+  const RecordingSave copy(*next);
+  next.reset();
+  EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("Puzzles"), nullptr);
 }
 
 TEST_F(ServerSavesTest, SourcesAreMirroredBothWays) {

@@ -1,5 +1,5 @@
 // The menu state: the one-shot worksheet flags, the pending actions at start, the layout choice,
-// a tap on a content nothing runs, links out only as web addresses behind the gate, and a menu
+// a tap on a content nothing runs, links out and the lectures only behind the gate, and a menu
 // that runs without its bundle.
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MenuState.h"
 #include "shell/menu/MenuStateContext.h"
+#include "shell/parents/NestoraState.h"
 #include "tests/shell/app/TestAppContents.h"
 #include "tests/shell/menu/MenuTest.h"
 
@@ -205,6 +206,22 @@ TEST_F(MenuStateTest, HelpUsLinksOpenOnlyAsWebAddressesBehindTheGate) {
     EXPECT_EQ(Platform::Application::OpenedUrls().size(), opened + 1) << bad;
   }
   EXPECT_EQ(gate->References.size(), 1u) << "a bad scheme never reaches the gate";
+}
+
+TEST_F(MenuStateTest, TheLecturesOpenOnlyOnceTheGateIsSolved) {
+  auto gate = std::make_shared<FakeGate>();
+  gate->Solve = false;
+  Quarn::Service::ServiceContainer::PermanentServices()->Add<IParentalGate>(gate);
+  auto menu = StartMenu();
+  menu->Controller()->OnNestoraClicked();
+  StepSeconds(2.0f);
+  EXPECT_EQ(gate->References, (std::vector<std::string>{"Nestora"}));
+  EXPECT_EQ(machine_->CurrentState(), menu) << "an unsolved gate leaves the menu";
+
+  gate->Solve = true;
+  menu->Controller()->OnNestoraClicked();
+  for (int frame = 0; frame < 300 && machine_->CurrentState() == menu; ++frame) Step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<Parents::NestoraState>(machine_->CurrentState()));
 }
 
 TEST_F(MenuStateTest, WithoutAGateNoLinkOpens) {

@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
@@ -27,6 +28,7 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/backend/account/FunvaleAccount.h"
+#include "shell/content/GameContentId.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/LocalizedHintController.h"
@@ -92,10 +94,9 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
     Pack({{"main-menu", ShippedBundleFiles("main-menu"), {}, true},
           {"alpha-content", {{"Alpha/Ball.txt", "ball"}}, {}, false},
           {"numbers-content", {{"Numbers/One.txt", "1"}}, {}, true}});
-    Describe({{"Alphabet", Wagon(3, "alpha", "WagonAlphabet")},
-              {"Numbers", Wagon(5, "numbers", "WagonNumbers")}});
+    Describe(Games());
     StartServices();
-    Account()->SetAbTestSelectedOptionBySetName("MainMenuABTests", "Menu_{0,3,5}");
+    Account()->SetAbTestSelectedOptionBySetName("MainMenuABTests", MenuOrder());
     MenuAnalytics::Observer = [this](const std::string& event, const std::string& game,
                                      std::int32_t) { events.push_back(event + ":" + game); };
 
@@ -130,6 +131,12 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
     Platform::Input::SetSource(nullptr);
     BundlesTest::TearDown();
   }
+  // The games described and the menu's wagon order.
+  virtual std::vector<std::pair<std::string, std::string>> Games() const {
+    return {{"Alphabet", Wagon(3, "alpha", "WagonAlphabet")},
+            {"Numbers", Wagon(5, "numbers", "WagonNumbers")}};
+  }
+  virtual std::string MenuOrder() const { return "Menu_{0,3,5}"; }
   void TapOn(GameContentId id) {
     const auto wagon = train->WagonOf(id);
     ASSERT_TRUE(wagon);
@@ -269,6 +276,33 @@ TEST_F(MenuTrainTest, TheFirstReadyWagonTakesTheMenusOneNotification) {
 
 namespace Velmoor::App::MainMenu::Testing {
 namespace {
+
+// The train with the longest name ("Bedtime stories") between two others.
+class MenuTrainCaptionsTest : public MenuTrainTest {
+ protected:
+  std::vector<std::pair<std::string, std::string>> Games() const override {
+    return {{"BedtimeStories", Wagon(19, "bedtimestories", "WagonBedtimeStories")},
+            {"Numbers", Wagon(5, "numbers", "WagonNumbers")},
+            {"Classroom", Wagon(16, "classroom", "WagonClassroom")}};
+  }
+  std::string MenuOrder() const override { return "Menu_{0,19,5,16}"; }
+};
+
+TEST_F(MenuTrainCaptionsTest, EveryWagonsNameStaysOnItsBody) {
+  for (const GameContentId id :
+       {GameContentId::BedtimeStories, GameContentId::Numbers, GameContentId::Classroom}) {
+    const auto wagon = train->WagonOf(id);
+    ASSERT_TRUE(wagon);
+    const auto caption = wagon->Transform()->Find("Caption");
+    const auto body = wagon->Transform()->Find("Body");
+    ASSERT_TRUE(caption && body);
+    const float text =
+        caption->GameObject()->GetComponent<Platform::RichTextWorld>()->TextBounds().Size().x;
+    const float width = body->GameObject()->GetComponent<Platform::SpriteRenderer>()->Size().x;
+    EXPECT_GT(text, 0.0f) << GameContentIds::Name(id);
+    EXPECT_LE(text, width) << GameContentIds::Name(id);
+  }
+}
 
 TEST_F(MenuTrainTest, ALocalizedCaptionShowsItsTextInACloudSizedToIt) {
   const auto wagon = train->WagonOf(GameContentId::Numbers);

@@ -13,6 +13,8 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "shell/app/Config.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "shell/parents/NestoraView.h"
 #include "tests/shell/parents/ParentsAreaTest.h"
 
@@ -109,6 +111,14 @@ TEST_F(NestoraViewTest, ALectureResumesWhereItWasLeft) {
     EXPECT_TRUE(player->starts.back().address.ends_with("Common/Video/Nestora/"));
     view->OnVideoBackClicked();
   }
+}
+
+TEST_F(NestoraViewTest, TheLectureFolderIsTheEnvironmentsOnTheRunsBackend) {
+  App::Config::Instance()->EnvConfig()->UseBackend("http://127.0.0.1:9999/api/");
+  Open();
+  view->OnVideoClicked(Card(0));
+  ASSERT_EQ(player->starts.size(), 1u);
+  EXPECT_EQ(player->starts.back().address, "http://127.0.0.1:9999/videos/Common/Video/Nestora/");
 }
 
 TEST_F(NestoraViewTest, StepsWrapAroundTheListsEnds) {

@@ -2,10 +2,16 @@
 // (content/Server/Videos/): each episode in every quality as an MP4 file (H.264 numbered frames,
 // an AAC tone) and the SubRip file of episode 1; and the classroom's lesson clip under
 // "Classroom/" at the addresses its video level names (360, 540 and 720 lines, English
-// subtitles). The output is the same byte for byte on every run: bit-exact flags, one encoder
-// thread, no dates or version strings in the files. A video already in the folder is kept: the
-// encoder's bytes can differ between processors (one clip did), so to change the videos delete
-// them first.
+// subtitles); and the parents' lectures under "Common/Video/Nestora/" (SD). The output is the same
+// byte for byte on every run: bit-exact flags, one encoder thread, no dates or version strings in
+// the files. A video already in the folder is kept: the encoder's bytes can differ between
+// processors (one clip did), so to change the videos delete them first.
+//
+// funvale_test_episodes --story <pictures> <width> <height> <frames> <sound> <prefix>: encodes
+// an episode a generator drew (tools/video_contents/episodes.py) in every quality, as
+// <prefix>_HD.mp4, _SD.mp4 and _Low.mp4: <pictures> holds the frames as RGB, 3 bytes a pixel,
+// rows top to bottom, at 25 frames a second; <sound> the sound as 32-bit float samples, mono,
+// little-endian, at 44100 Hz. Existing files are kept here too.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,12 +22,20 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/video_contents/encoder/EpisodeFrames.h"
 
@@ -63,10 +77,28 @@ struct FreeScaler {
 using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;
 
+// What a video shows and sounds: `frames` pictures of `width` x `height` (RGB, drawn for each
+// frame index) and `samples` sound samples.
+struct Source {
+  int width, height, frames;
+  std::int64_t samples;
+  std::function<std::vector<std::uint8_t>(int frame)> picture;
+  std::function<float(std::int64_t sample)> sound;
+};
+
+Source EpisodeSource(const Episode& episode, const Quality& quality) {
+  return {quality.width, quality.height, episode.seconds * kFrameRate,
+          static_cast<std::int64_t>(episode.seconds) * kSampleRate,
+          [&episode, &quality](int frame) {
+            return DrawFrame(episode, frame, quality.width, quality.height);
+          },
+          [&episode](std::int64_t sample) { return ToneSample(episode, sample); }};
+}
+
 class EpisodeWriter {
  public:
-  EpisodeWriter(const std::filesystem::path& file, const Episode& episode, const Quality& quality)
-      : episode_(episode), quality_(quality) {
+  EpisodeWriter(const std::filesystem::path& file, Source source, const Quality& quality)
+      : source_(std::move(source)), quality_(quality) {
     AVFormatContext* raw = nullptr;
     Check(avformat_alloc_output_context2(&raw, nullptr, "mp4", file.c_str()), "output");
     output_.reset(raw);
@@ -83,8 +115,8 @@ class EpisodeWriter {
   }
 
   void Write() {
-    const int frames = episode_.seconds * kFrameRate;
-    const std::int64_t samples = static_cast<std::int64_t>(episode_.seconds) * kSampleRate;
+    const int frames = source_.frames;
+    const std::int64_t samples = source_.samples;
     std::int64_t sample = 0;
     for (int f = 0; f < frames; ++f) {
       // Sound up to the end of this picture, so the two stay interleaved.
@@ -125,7 +157,7 @@ class EpisodeWriter {
     picture_->height = video_->height;
     Check(av_frame_get_buffer(picture_.get(), 0), "frame buffer");
     scaler_.reset(NotNull(
-        sws_getContext(quality_.width, quality_.height, AV_PIX_FMT_RGB24, quality_.width,
+        sws_getContext(source_.width, source_.height, AV_PIX_FMT_RGB24, quality_.width,
                        quality_.height, AV_PIX_FMT_YUV420P,
                        SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr),
         "make the colour converter"));
@@ -154,12 +186,11 @@ class EpisodeWriter {
   }
 
   void WriteVideo(int index) {
-    const std::vector<std::uint8_t> rgb =
-        DrawFrame(episode_, index, quality_.width, quality_.height);
+    const std::vector<std::uint8_t> rgb = source_.picture(index);
     Check(av_frame_make_writable(picture_.get()), "frame");
     const std::uint8_t* source[1] = {rgb.data()};
-    const int stride[1] = {quality_.width * 3};
-    sws_scale(scaler_.get(), source, stride, 0, quality_.height, picture_->data,
+    const int stride[1] = {source_.width * 3};
+    sws_scale(scaler_.get(), source, stride, 0, source_.height, picture_->data,
               picture_->linesize);
     picture_->pts = index;
     Drain(video_.get(), videoStream_, picture_.get());
@@ -171,7 +202,7 @@ class EpisodeWriter {
     const int count = static_cast<int>(std::min<std::int64_t>(audio_->frame_size, total - sample));
     sound_->nb_samples = count;
     auto* out = reinterpret_cast<float*>(sound_->data[0]);
-    for (int i = 0; i < count; ++i) out[i] = ToneSample(episode_, sample + i);
+    for (int i = 0; i < count; ++i) out[i] = source_.sound(sample + i);
     sound_->pts = sample;
     Drain(audio_.get(), audioStream_, sound_.get());
     return sample + count;
@@ -194,7 +225,7 @@ class EpisodeWriter {
     }
   }
 
-  const Episode& episode_;
+  Source source_;
   const Quality& quality_;
   std::unique_ptr<AVFormatContext, FreeOutput> output_;
   Codec video_, audio_;
@@ -213,11 +244,54 @@ struct ClassroomQuality {
   const char* suffix;
 };
 
+bool Exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::file_size(file, error) > 0 && !error;
+}
+
 // Writes the video unless the file is there.
 void WriteVideo(const std::filesystem::path& file, const Episode& episode, const Quality& quality) {
-  std::error_code error;
-  if (std::filesystem::file_size(file, error) > 0 && !error) return;
-  EpisodeWriter(file, episode, quality).Write();
+  if (Exists(file)) return;
+  EpisodeWriter(file, EpisodeSource(episode, quality), quality).Write();
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + file.string());
+  return bytes;
+}
+
+int Positive(const char* text, const char* what) {
+  const int value = std::atoi(text);
+  if (value <= 0 || value > 4096) throw std::runtime_error(std::string("bad ") + what);
+  return value;
+}
+
+// The --story mode: a drawn episode in every quality.
+void WriteStory(char** args) {
+  const int width = Positive(args[1], "width"), height = Positive(args[2], "height");
+  const int frames = Positive(args[3], "frame count");
+  const std::vector<std::uint8_t> pictures = ReadFile(args[0]);
+  const std::size_t frameBytes = static_cast<std::size_t>(width) * height * 3;
+  if (pictures.size() != frameBytes * static_cast<std::size_t>(frames))
+    throw std::runtime_error("the pictures do not hold " + std::to_string(frames) + " frames");
+  const std::vector<std::uint8_t> soundBytes = ReadFile(args[4]);
+  std::vector<float> sound(soundBytes.size() / sizeof(float));
+  std::memcpy(sound.data(), soundBytes.data(), sound.size() * sizeof(float));
+  const std::string prefix = args[5];
+  for (const Quality& quality : Qualities()) {
+    const std::filesystem::path file = prefix + "_" + quality.name + ".mp4";
+    if (Exists(file)) continue;
+    Source source{width, height, frames, static_cast<std::int64_t>(sound.size()),
+                  [&](int frame) {
+                    const auto* first = pictures.data() + frameBytes * static_cast<std::size_t>(frame);
+                    return std::vector<std::uint8_t>(first, first + frameBytes);
+                  },
+                  [&](std::int64_t sample) { return sound[static_cast<std::size_t>(sample)]; }};
+    EpisodeWriter(file, std::move(source), quality).Write();
+  }
 }
 
 void WriteClassroomClips(const std::filesystem::path& folder) {
@@ -235,14 +309,38 @@ void WriteClassroomClips(const std::filesystem::path& folder) {
   if (!subtitles.flush()) throw std::runtime_error("cannot write " + subtitlesFile);
 }
 
+// The parents' lectures, one short clip each under the lecture folder the app's environment
+// names ("Common/Video/Nestora/"), at the file names of "Configs/nq-lectures".
+constexpr Episode kLectureClips[] = {{6, 6, 392.0, 58, 92, 124}, {7, 6, 349.23, 96, 70, 40}};
+constexpr const char* kLectureFiles[] = {"reading_together.mp4", "counting_games.mp4"};
+
+void WriteLectureClips(const std::filesystem::path& folder) {
+  const std::filesystem::path lectures = folder / "Common" / "Video" / "Nestora";
+  std::filesystem::create_directories(lectures);
+  for (std::size_t i = 0; i < std::size(kLectureClips); ++i)
+    WriteVideo(lectures / kLectureFiles[i], kLectureClips[i], Qualities()[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  av_log_set_level(AV_LOG_ERROR);
+  if (argc == 8 && std::string(argv[1]) == "--story") {
+    try {
+      WriteStory(argv + 2);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "funvale_test_episodes: %s\n", error.what());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <folder>\n       %s --story <pictures> <width> <height> <frames> "
+                 "<sound> <prefix>\n",
+                 argv[0], argv[0]);
     return 2;
   }
-  av_log_set_level(AV_LOG_ERROR);
   const std::filesystem::path folder = argv[1];
   try {
     std::filesystem::create_directories(folder);
@@ -253,6 +351,7 @@ int main(int argc, char** argv) {
     subtitles << EpisodeOneSubtitles();
     if (!subtitles.flush()) throw std::runtime_error("cannot write episode1.srt");
     WriteClassroomClips(folder);
+    WriteLectureClips(folder);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "funvale_test_episodes: %s\n", error.what());
     return 1;

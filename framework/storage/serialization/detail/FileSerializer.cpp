@@ -33,11 +33,11 @@ void FileSerializer::Clear(const std::string& fileName) {
   if (std::filesystem::is_regular_file(fileName, error)) std::filesystem::remove(fileName);
 }
 
-void FileSerializer::SaveTree(const std::string& fileName, const nlohmann::json& tree) {
+void FileSerializer::SaveTree(const std::string& fileName, const nlohmann::ordered_json& tree) {
   if (format_ == Format::JsonText) {
     Storage::AtomicFile::WriteAllText(fileName, Base::Json::Dump(tree));
   } else {
-    Storage::AtomicFile::WriteAllBytes(fileName, nlohmann::json::to_cbor(tree));
+    Storage::AtomicFile::WriteAllBytes(fileName, nlohmann::ordered_json::to_cbor(tree));
   }
 }
 
@@ -60,13 +60,13 @@ void FileSerializer::LoadTree(const std::string& fileName, const TreeReader& rea
   }
 }
 
-void FileSerializer::SerializeTree(const nlohmann::json& tree, Text& text, Bytes& bytes) {
+void FileSerializer::SerializeTree(const nlohmann::ordered_json& tree, Text& text, Bytes& bytes) {
   text.reset();
   bytes.reset();
   if (format_ == Format::JsonText) {
     text = Base::Json::Dump(tree);
   } else {
-    bytes = nlohmann::json::to_cbor(tree);
+    bytes = nlohmann::ordered_json::to_cbor(tree);
   }
 }
 

@@ -18,9 +18,9 @@ class FileSerializer : public ISerializer {
  protected:
   explicit FileSerializer(Format format) : format_(format) {}
 
-  void SaveTree(const std::string& fileName, const nlohmann::json& tree) override;
+  void SaveTree(const std::string& fileName, const nlohmann::ordered_json& tree) override;
   void LoadTree(const std::string& fileName, const TreeReader& read) override;
-  void SerializeTree(const nlohmann::json& tree, Text& text, Bytes& bytes) override;
+  void SerializeTree(const nlohmann::ordered_json& tree, Text& text, Bytes& bytes) override;
   void DeserializeTree(const Text& text, const Bytes& bytes, const TreeReader& read) override;
 
  private:

@@ -1,6 +1,8 @@
 #include "framework/storage/serialization/detail/SaveJson.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/Errors.h"
 #include "base/reflection/Module.h"
@@ -17,6 +19,7 @@ using Base::detail::PrimitiveCode;
 using Base::detail::ValueOps;
 using Base::detail::ValueShape;
 using nlohmann::json;
+using ojson = nlohmann::ordered_json;
 
 constexpr std::string_view kTypeKey = "$type";
 constexpr MemberFilter kMembers = MemberFilter::Instance | MemberFilter::Public;
@@ -70,7 +73,7 @@ const PropertyInfo* FindProperty(const Type* type, std::string_view name) {
 
 class Annotator {
  public:
-  void Node(const void* value, const ValueOps& ops, json& j) {
+  void Node(const void* value, const ValueOps& ops, ojson& j) {
     switch (ops.shape) {
       case ValueShape::Object:
         Object(ops.object(value), ops.type(), j);
@@ -87,13 +90,18 @@ class Annotator {
         });
         return;
       }
-      case ValueShape::Map:
+      case ValueShape::Map: {
         if (!j.is_object() || !ReachesObjects(ops.element())) return;
+        // An ordered tree finds a key by walking it: index the entries once.
+        std::unordered_map<std::string_view, ojson*> entries;
+        entries.reserve(j.size());
+        for (auto& [name, entry] : j.items()) entries.emplace(name, &entry);
         ops.forEach(value, [&](const void* key, const void* element) {
-          auto it = j.find(KeyText(key, ops.key()));
-          if (it != j.end()) Node(element, ops.element(), *it);
+          auto it = entries.find(KeyText(key, ops.key()));
+          if (it != entries.end()) Node(element, ops.element(), *it->second);
         });
         return;
+      }
       case ValueShape::Optional:
         ops.forEach(value,
                     [&](const void*, const void* element) { Node(element, ops.element(), j); });
@@ -104,16 +112,21 @@ class Annotator {
   }
 
  private:
-  void Object(ObjectRef object, const Type* declared, json& j) {
+  void Object(ObjectRef object, const Type* declared, ojson& j) {
     if (!object || !j.is_object()) return;
     const Type* type = object.Type();
     if (type != nullptr && type != declared && type->IsRegistered()) {
-      j[std::string(kTypeKey)] = TypeNameOf(type);
+      // The kind comes first, so that a reader meets it before the members it decides on.
+      ojson named = ojson::object();
+      named[std::string(kTypeKey)] = TypeNameOf(type);
+      for (auto& [key, member] : j.items())
+        if (key != kTypeKey) named[key] = std::move(member);
+      j = std::move(named);
     }
     Members(object, j);
   }
 
-  void Members(ObjectRef object, json& j) {
+  void Members(ObjectRef object, ojson& j) {
     const Type* type = object.Type();
     if (type == nullptr || !type->IsRegistered()) return;
     for (auto& [key, value] : j.items()) {
@@ -289,7 +302,7 @@ class Reader {
 
 }  // namespace
 
-void AddTypeNames(const void* value, const ValueOps& ops, json& j) {
+void AddTypeNames(const void* value, const ValueOps& ops, nlohmann::ordered_json& j) {
   Annotator().Node(value, ops, j);
 }
 

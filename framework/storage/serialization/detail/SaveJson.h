@@ -16,13 +16,16 @@
 
 namespace Quarn::Serialization::detail {
 
-void AddTypeNames(const void* value, const Base::detail::ValueOps& ops, nlohmann::json& json);
+// "$type" goes first in the object it names.
+void AddTypeNames(const void* value, const Base::detail::ValueOps& ops,
+                  nlohmann::ordered_json& json);
 bool ContainsTypeNames(const nlohmann::json& json);
 Base::Any ReadWithTypeNames(const nlohmann::json& json, const Base::detail::ValueOps& ops);
 
+// In the records' declared member order.
 template <class T>
-nlohmann::json ToSaveJson(const T& value) {
-  nlohmann::json json = Base::Json::ToJson(value);
+nlohmann::ordered_json ToSaveJson(const T& value) {
+  nlohmann::ordered_json json = Base::Json::ToJson(value);
   AddTypeNames(&value, Base::detail::OpsOf<T>(), json);
   return json;
 }

@@ -27,8 +27,7 @@ void ShowUnlockHand(Platform::Ref<Platform::GameObject>& hand, const Platform::V
   if (!hand) return;
   if (const auto renderer = hand->GetComponentInChildren<Platform::Renderer>())
     renderer->SetSortingOrder(sortingOrder);
-  if (const int index = Platform::LayerMask::NameToLayer(layer); index >= 0)
-    Lib::Extensions::Extensions::SetLayerRecursively(hand, index);
+  Lib::Extensions::Extensions::SetLayerRecursively(hand, Platform::LayerMask::NameToLayer(layer));
 }
 
 }  // namespace Velmoor::App::Numbers::detail

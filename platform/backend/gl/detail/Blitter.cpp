@@ -68,7 +68,7 @@ bool Blitter::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destina
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_DEPTH_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  const Program& program = programs_.Get(technique.program);
+  const Program& program = programs_.Get(technique);
   glUseProgram(program.id);
   const Matrix4x4 identity = Matrix4x4::Identity();
   glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &identity.m00);

@@ -23,9 +23,13 @@ bool UsesDepth(const RenderItem& item) {
   return item.kind == RenderItemKind::Mesh && item.renderQueue <= RenderQueue::GeometryLast;
 }
 
+// Where the material's main texture offset and scale move the picture (a sprite's too, so that
+// a scrolled belt or surface moves; a sprite's material keeps them at rest unless code moves
+// them).
 bool Tiles(RenderItemKind kind) {
-  return kind == RenderItemKind::Mesh || kind == RenderItemKind::Line ||
-         kind == RenderItemKind::Trail || kind == RenderItemKind::Particles;
+  return kind == RenderItemKind::Sprite || kind == RenderItemKind::Mesh ||
+         kind == RenderItemKind::Line || kind == RenderItemKind::Trail ||
+         kind == RenderItemKind::Particles;
 }
 
 void SetScissor(const PixelBox& box) {
@@ -274,7 +278,7 @@ void ListRenderer::Execute() {
   lastProgram_ = nullptr;
   lastMaterial_ = nullptr;
   lastBlock_ = nullptr;
-  programsViewed_ = 0;
+  programsViewed_.clear();
   ClearStencil();
   for (std::size_t i = 0; i < ops_.size();) {
     std::size_t end = i + 1;
@@ -391,12 +395,12 @@ void ListRenderer::PrepareStencil(const Op& op) {
 }
 
 void ListRenderer::Apply(const Op& op) {
-  const Program& program = programs_.Get(op.technique.program);
+  const Program& program = programs_.Get(op.technique);
   const bool programChanged = &program != lastProgram_;
   if (programChanged) glUseProgram(program.id);
-  const std::uint64_t bit = std::uint64_t{1} << static_cast<int>(program.kind);
-  if ((programsViewed_ & bit) == 0) {
-    programsViewed_ |= bit;
+  if (std::find(programsViewed_.begin(), programsViewed_.end(), &program) ==
+      programsViewed_.end()) {
+    programsViewed_.push_back(&program);
     glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &view_.worldToClip.m00);
     const PixelBox& v = view_.viewport;
     glUniform4f(program.viewport, static_cast<float>(v.x0), static_cast<float>(v.y0),

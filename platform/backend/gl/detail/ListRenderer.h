@@ -144,7 +144,9 @@ class ListRenderer {
   const Program* lastProgram_ = nullptr;
   const Material* lastMaterial_ = nullptr;
   const MaterialPropertyBlock* lastBlock_ = nullptr;
-  std::uint64_t programsViewed_ = 0;  // bit per program: the view's uniforms set
+  // The programs whose view uniforms this list has set: content shaders' own programs share
+  // their kind with the built-in sprite program, so they are told apart by identity.
+  std::vector<const Program*> programsViewed_;
   bool depthOn_ = false;
   int drawn_ = 0;
 };

@@ -113,23 +113,26 @@ ProgramLibrary::ProgramLibrary(std::map<ProgramKind, std::string> fragmentOverri
     const auto kind = static_cast<ProgramKind>(k);
     const auto over = fragmentOverrides.find(kind);
     programs_[static_cast<std::size_t>(k)] =
-        Build(kind, over != fragmentOverrides.end() ? over->second : FragmentSource(kind));
+        Build(kind, std::string("the ") + ProgramName(kind) + " program",
+              over != fragmentOverrides.end() ? over->second : FragmentSource(kind));
   }
 }
 
 ProgramLibrary::~ProgramLibrary() {
   for (const std::unique_ptr<Program>& program : programs_)
     if (program) glDeleteProgram(program->id);
+  for (const auto& [name, built] : own_)
+    if (built.second) glDeleteProgram(built.second->id);
 }
 
-std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::string& fragment) {
-  const std::string name = ProgramName(kind);
+std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::string& name,
+                                               const std::string& fragment) {
   std::string log;
   const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource(), log);
   const GLuint pixels = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragment, log) : 0;
   if (vertex == 0 || pixels == 0) {
     if (vertex != 0) glDeleteShader(vertex);
-    Debug::LogError("GL renderer: the " + name + " program does not compile: " + log);
+    Debug::LogError("GL renderer: " + name + " does not compile: " + log);
     return nullptr;
   }
   const GLuint id = glCreateProgram();
@@ -146,7 +149,7 @@ std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::stri
   if (ok != GL_TRUE) {
     log = InfoLog<glGetProgramiv, glGetProgramInfoLog>(id);
     glDeleteProgram(id);
-    Debug::LogError("GL renderer: the " + name + " program does not link: " + log);
+    Debug::LogError("GL renderer: " + name + " does not link: " + log);
     return nullptr;
   }
   auto program = std::make_unique<Program>();
@@ -190,6 +193,25 @@ std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::stri
   return program;
 }
 
+const Program* ProgramLibrary::Own(const Shader& shader) {
+  if (shader.Program().empty()) return nullptr;
+  auto found = own_.find(shader.Name());
+  if (found != own_.end() && found->second.first == shader.Program())
+    return found->second.second.get();
+  if (found != own_.end() && found->second.second) {
+    // Redefined with another program: nothing may keep drawing with the old one.
+    const Program* old = found->second.second.get();
+    std::erase_if(resolved_, [old](const auto& entry) { return entry.second.second.own == old; });
+    glDeleteProgram(old->id);
+  }
+  std::unique_ptr<Program> program =
+      Build(ProgramKind::Sprite, "the program of the shader '" + shader.Name() + "'",
+            std::string(FragmentPrelude()) + shader.Program());
+  const Program* built = program.get();
+  own_.insert_or_assign(shader.Name(), std::pair{shader.Program(), std::move(program)});
+  return built;
+}
+
 const Program& ProgramLibrary::Get(ProgramKind kind) const {
   const std::unique_ptr<Program>& program = programs_[static_cast<std::size_t>(kind)];
   return program ? *program : *programs_[0];
@@ -213,8 +235,12 @@ Technique ProgramLibrary::Resolve(const Shader* shader) {
     named = true;
     break;
   }
-  if (!named && shader->IsSupported()) technique.blend = shader->Blend();
-  if (!named && shader->IsSupported() && warned_.insert(shader->Name()).second)
+  if (!named && shader->IsSupported()) {
+    technique.blend = shader->Blend();
+    technique.own = Own(*shader);
+  }
+  if (!named && shader->IsSupported() && technique.own == nullptr &&
+      warned_.insert(shader->Name()).second)
     Debug::LogWarning("GL renderer: no program for the shader '" + shader->Name() +
                       "'; it draws with the default program.");
   resolved_.insert_or_assign(shader, std::pair{shader->Name(), technique});

@@ -14,9 +14,12 @@
 //   sprite, where the stencil holds "_StencilMask":  "Stencil/Stroke"
 //   silhouette  "Sprites/Silhouette"     blur "Hidden/Blur"
 //   glow        "Hidden/GlowReplace", "Hidden/GlowComposite"
-// Any other shader draws with the sprite program: one that content defined (known to the engine,
-// not here) blending as it says and with one warning naming it; the engine's stand-in for an
-// unknown name (warned about when it was looked up) with alpha blending.
+// A shader that content defined with a program of its own (Shader::Define) draws with that
+// program, built the first time the shader is drawn, blending as the shader says; one that does
+// not compile or link is logged once with the driver's message. Any other shader draws with the
+// sprite program: one that content defined without a program (or with one that failed) blending
+// as it says and with one warning naming it; the engine's stand-in for an unknown name (warned
+// about when it was looked up) with alpha blending.
 
 #include <array>
 #include <map>
@@ -35,8 +38,11 @@ namespace Platform::Gl {
 enum class StencilUse { None, Write, Test };
 
 // What a shader draws with: a program and the fixed state around it.
+struct Program;
+
 struct Technique {
   ProgramKind program = ProgramKind::Sprite;
+  const Program* own = nullptr;  // a content shader's own program, which stands in for `program`
   ShaderBlend blend = ShaderBlend::Alpha;
   StencilUse stencil = StencilUse::None;
   int stencilProperty = 0;  // the property that holds the stencil value
@@ -80,6 +86,10 @@ class ProgramLibrary {
   bool Ready() const noexcept { return programs_[0] != nullptr; }
   // The program of `kind`, or the default one when it was not built. Needs Ready().
   const Program& Get(ProgramKind kind) const;
+  // The technique's own program, else its kind's.
+  const Program& Get(const Technique& technique) const {
+    return technique.own != nullptr ? *technique.own : Get(technique.program);
+  }
   bool Built(ProgramKind kind) const noexcept {
     return programs_[static_cast<std::size_t>(kind)] != nullptr;
   }
@@ -87,9 +97,14 @@ class ProgramLibrary {
   Technique Resolve(const Shader* shader);
 
  private:
-  std::unique_ptr<Program> Build(ProgramKind kind, const std::string& fragment);
+  std::unique_ptr<Program> Build(ProgramKind kind, const std::string& name,
+                                 const std::string& fragment);
+  // The content shader's own program, built on first use (null when it does not build).
+  const Program* Own(const Shader& shader);
 
   std::array<std::unique_ptr<Program>, kProgramKinds> programs_;
+  // By shader name: the source it was built from and the program.
+  std::unordered_map<std::string, std::pair<std::string, std::unique_ptr<Program>>> own_;
   // Per shader object: its name when resolved (a destroyed shader's address can come back).
   std::unordered_map<const Shader*, std::pair<std::string, Technique>> resolved_;
   std::unordered_set<std::string> warned_;

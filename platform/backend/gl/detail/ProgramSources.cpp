@@ -138,6 +138,8 @@ void main() {
 )";
 }
 
+const char* FragmentPrelude() { return kPrelude; }
+
 std::string FragmentSource(ProgramKind kind) {
   return std::string(kPrelude) + kPrograms[static_cast<int>(kind)].body;
 }

@@ -22,6 +22,8 @@ inline constexpr int kProgramKinds = 7;
 
 const char* ProgramName(ProgramKind kind);
 std::string VertexSource();
+// The prelude every fragment program starts with (a content shader's own body follows it).
+const char* FragmentPrelude();
 std::string FragmentSource(ProgramKind kind);
 
 }  // namespace Platform::Gl

@@ -41,6 +41,11 @@ PhysicsWorld2D* ExistingPhysics2D() noexcept {
   return extension != nullptr ? extension->world.get() : nullptr;
 }
 
+bool HasPhysics2D() noexcept {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr && engine->FindExtension<Physics2D>() != nullptr;
+}
+
 }  // namespace Platform::detail
 
 namespace Platform {

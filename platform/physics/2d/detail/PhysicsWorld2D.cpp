@@ -371,9 +371,10 @@ void PhysicsWorld2D::Step(float dt) {
   stepping_ = false;
   extentValid_ = false;
   AfterStep();
+  UpdateKinematicContacts();
   // Contacts lost to a rebuild that did not come back have ended.
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.limbo && it->second.touching == 0) {
+    if (it->second.limbo && !it->second.InContact()) {
       Queue(ContactPhase::Exit, it->second, nullptr);
       it = pairs_.erase(it);
     } else {
@@ -381,7 +382,7 @@ void PhysicsWorld2D::Step(float dt) {
     }
   }
   for (auto& [key, pair] : pairs_) {
-    if (pair.touching == 0 || pair.enteredStep == stepIndex_) continue;
+    if (!pair.InContact() || pair.enteredStep == stepIndex_) continue;
     const b2Body* ba = pair.a->slot_.body;
     const b2Body* bb = pair.b->slot_.body;
     bool awake = (ba != nullptr && ba->GetType() != b2_staticBody && ba->IsAwake()) ||

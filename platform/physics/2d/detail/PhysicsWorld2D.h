@@ -9,6 +9,12 @@
 // before each step and each query. Messages are queued while Box2D steps and delivered after the
 // step; contacts that end because a collider or body leaves the world are delivered at once
 // (or, when that happens during a delivery, later in the same delivery).
+//
+// Box2D makes contacts only where a dynamic body takes part. Pairs of a kinematic body and a
+// static collider or another kinematic body are found after each step by the world itself
+// (…Kinematic.cpp): a trigger pair always, a solid pair when a kinematic side asks for full
+// kinematic contacts. Such a pair is "overlapping" rather than "touching"; both count as in
+// contact, and a pair passes from one to the other without an exit when a body changes type.
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -136,9 +142,12 @@ class PhysicsWorld2D {
     Collider2D* a = nullptr;  // lower instance id
     Collider2D* b = nullptr;
     bool trigger = false;
-    int touching = 0;    // touching fixture contacts
-    bool limbo = false;  // lost its contacts to a rebuild; ends unless they come back
+    int touching = 0;          // touching fixture contacts
+    bool overlapping = false;  // found by the kinematic pass in the last step
+    bool limbo = false;        // lost its contacts to a rebuild; ends unless they come back
     std::uint64_t enteredStep = 0;
+    std::vector<ContactPoint2D> points;  // the kinematic pass's, normals from a to b
+    bool InContact() const noexcept { return touching > 0 || overlapping; }
   };
   using Event = ContactEvent<Collider2D, Vector2, ContactPoint2D>;
 
@@ -159,6 +168,11 @@ class PhysicsWorld2D {
   void AfterStep();
   void WriteTransform(Rigidbody2D* body);
   void EndPairsOf(const Collider2D* collider);
+  // The kinematic pass: pairs Box2D leaves out (see the file comment), entered and exited.
+  void UpdateKinematicContacts();
+  // A pair of the pass whose shapes still overlap now that one side is dynamic: Box2D goes on
+  // with it from the next step.
+  bool HandedToBox2D(const Pair& pair) const;
 
   Pair& PairFor(Collider2D* a, Collider2D* b);
   void Queue(ContactPhase phase, const Pair& pair, const b2Contact* contact);

@@ -44,7 +44,8 @@ void PhysicsWorld2D::OnBeginContact(b2Contact* contact) {
   if (a == nullptr || b == nullptr) return;
   bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   Pair& pair = PairFor(a, b);
-  if (pair.touching++ > 0) return;
+  // A pair the kinematic pass held goes on as a contact of Box2D's (a body became dynamic).
+  if (pair.touching++ > 0 || pair.overlapping) return;
   if (pair.limbo) {
     pair.limbo = false;
     if (pair.trigger == trigger) return;
@@ -61,7 +62,7 @@ void PhysicsWorld2D::OnEndContact(b2Contact* contact) {
   if (a == nullptr || b == nullptr) return;
   auto it = pairs_.find(KeyOf(a, b));
   if (it == pairs_.end() || it->second.touching == 0) return;
-  if (--it->second.touching > 0) return;
+  if (--it->second.touching > 0 || it->second.overlapping) return;
   if (suppressExits_ > 0) {
     it->second.limbo = true;
     return;
@@ -105,6 +106,7 @@ void PhysicsWorld2D::Queue(ContactPhase phase, const Pair& pair, const b2Contact
 }
 
 void PhysicsWorld2D::CollectContacts(const Pair& pair, Event& event) const {
+  event.contacts.insert(event.contacts.end(), pair.points.begin(), pair.points.end());
   const b2Body* body = pair.a->slot_.body;
   if (body == nullptr) return;
   for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
@@ -150,13 +152,13 @@ void PhysicsWorld2D::Deliver(const Event& event) {
 bool PhysicsWorld2D::IsTouching(const Collider2D* a, const Collider2D* b) const {
   if (a == nullptr || b == nullptr) return false;
   auto it = pairs_.find(KeyOf(a, b));
-  return it != pairs_.end() && (it->second.touching > 0 || it->second.limbo);
+  return it != pairs_.end() && (it->second.InContact() || it->second.limbo);
 }
 
 void PhysicsWorld2D::TouchingColliders(const Collider2D* collider,
                                        std::vector<Ref<Collider2D>>& out) const {
   for (const auto& [key, pair] : pairs_) {
-    if (pair.touching == 0 && !pair.limbo) continue;
+    if (!pair.InContact() && !pair.limbo) continue;
     const Collider2D* other = pair.a == collider ? pair.b : pair.b == collider ? pair.a : nullptr;
     if (other == nullptr) continue;
     Ref<Collider2D> ref(const_cast<Collider2D*>(other));
@@ -173,7 +175,7 @@ void PhysicsWorld2D::TouchingColliders(const Rigidbody2D* body,
 void PhysicsWorld2D::ContactPoints(const Collider2D* collider,
                                    std::vector<ContactPoint2D>& out) const {
   for (const auto& [key, pair] : pairs_) {
-    if (pair.touching == 0 || pair.trigger) continue;
+    if (!pair.InContact() || pair.trigger) continue;
     if (pair.a != collider && pair.b != collider) continue;
     Event event;
     CollectContacts(pair, event);

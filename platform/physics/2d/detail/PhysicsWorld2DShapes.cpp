@@ -164,6 +164,10 @@ void PhysicsWorld2D::Rebuild(Collider2D* c) {
 
 bool PhysicsWorld2D::Accepts(const Collider2D* c, const QueryFilter2D& filter) const {
   if (c == nullptr || !c->slot_.registered) return false;
+  // The colliders of a body that is not simulated are out of the world for every query, those
+  // that walk the broad phase (where Box2D leaves such bodies out) and those that do not.
+  if (!c->slot_.fixtures.empty() && !c->slot_.fixtures.front()->GetBody()->IsEnabled())
+    return false;
   if (c->isTrigger_ && !filter.hitTriggers) return false;
   if ((filter.layerMask & (1 << c->slot_.layer)) == 0) return false;
   if (filter.minDepth > -Mathf::Infinity || filter.maxDepth < Mathf::Infinity) {
@@ -179,6 +183,8 @@ float PhysicsWorld2D::ReachFrom(Vector2 origin) {
     extent_.upperBound = {-b2_maxFloat, -b2_maxFloat};
     for (const Collider2D* c : colliders_) {
       for (const b2Fixture* f : c->slot_.fixtures) {
+        // A body that is not simulated has no broad-phase boxes (and takes no queries).
+        if (!f->GetBody()->IsEnabled()) continue;
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) extent_.Combine(f->GetAABB(i));
       }
     }
@@ -446,6 +452,8 @@ std::vector<Ref<Collider2D>> PhysicsWorld2D::OverlapColliderAll(const Collider2D
   std::vector<Ref<Collider2D>> result;
   Sync(false);
   for (const b2Fixture* own : collider->slot_.fixtures) {
+    // A collider whose body is not simulated has no broad-phase box: it overlaps nothing.
+    if (!own->GetBody()->IsEnabled()) continue;
     for (int ownChild = 0; ownChild < own->GetShape()->GetChildCount(); ++ownChild) {
       AabbCollector near;
       world_->QueryAABB(&near, own->GetAABB(ownChild));

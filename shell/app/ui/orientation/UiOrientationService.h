@@ -35,6 +35,10 @@ class UiOrientationService final : public Quarn::Service::ServiceBase {
 
   static const char* NameOf(Orientation orientation);
 
+ protected:
+  // A pending switch dies with the service: it would call a service that is gone.
+  void OnDispose() override { StopChangeOrientationTween(); }
+
  private:
   void Apply(Orientation orientation);
 

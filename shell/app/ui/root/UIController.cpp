@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/TweenUtil.h"
 #include "framework/widgets/ui/Object2DFollower.h"
 #include "platform/audio/AudioClip.h"
@@ -84,6 +85,12 @@ void UIController::FadeInAllWithCircleEffect(const Platform::Ref<Platform::Camer
                                              Base::Action<> callback) {
   const Platform::Ref<Platform::Camera> ui = UICamera();
   const Platform::Ref<Platform::MeshFilter> mesh = informer_->CircleEffectMeshFilter();
+  if (!worldCamera || !ui || !mesh) {
+    // Without the cameras there is no circle to place: the screen is covered the plain way.
+    Quarn::LogUtil::LogError("The circle fade has no camera or effect mesh; the screen fades");
+    FadeInAll(std::move(callback));
+    return;
+  }
   Platform::Vector3 viewport = worldCamera->WorldToViewportPoint(worldBounds.Center());
   Platform::Vector3 centre = ui->ViewportToWorldPoint(viewport);
   centre.z = mesh->Transform()->Position().z;

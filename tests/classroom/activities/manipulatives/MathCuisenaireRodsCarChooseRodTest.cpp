@@ -375,6 +375,8 @@ TEST_F(CarBatteryTest, AScriptedChildThroughBothHints) {
   bool sawOutlines = false;
   bool sawReturned = false;
   bool sadAtOnce = false;
+  int threeHomeCheckAt = -1;
+  bool threeWentHome = false;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     const std::string now = Speaking();
     if (!now.empty() && (heard.empty() || heard.back() != now)) heard.push_back(now);
@@ -383,7 +385,15 @@ TEST_F(CarBatteryTest, AScriptedChildThroughBothHints) {
     }
     if (now == l._howDoYouThinkHowManyAudioName && heard.size() > 10 &&
         lesson->Choice().DropPoint1Value() == -1) {
+      if (!sawReturned) threeHomeCheckAt = frame + 60;
       sawReturned = true;
+    }
+    if (frame == threeHomeCheckAt) {
+      threeWentHome =
+          Handle(3)->Transform()->Parent() == Entry(3)->Transform() &&
+          NearPosition(Handle(3)->Transform()->LocalPosition(),
+                       lesson->Choice().InitialPositions[static_cast<std::size_t>(
+                           3 - lesson->MinNumber())]);
     }
     if (now == config->NowTryToSolveItYourselfAudioName()) break;
     if (!drops.empty() && !ScreenLocked() && !lesson->Choice().IsValueSelectedForDropPoint(0) &&
@@ -420,6 +430,7 @@ TEST_F(CarBatteryTest, AScriptedChildThroughBothHints) {
   EXPECT_TRUE(sawReturned) << "a wrong battery is taken out of the slot";
   EXPECT_TRUE(sadAtOnce) << "a wrong battery in the slot during the second hint";
   EXPECT_FALSE(OutlineShown(5, 5));
+  EXPECT_TRUE(threeWentHome) << "the hint's own tap takes 3 out of the slot into its entry";
 }
 
 TEST_F(CarBatteryTest, TheTutorialPointsAtTheArrowUntilTheListCanBeUsed) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "classroom/level/ClassroomLevelViewController.h"
 #include "tests/classroom/activities/manipulatives/RodShapesFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
@@ -211,30 +212,40 @@ TEST_F(RodAnimalTest, AnAnimalWithoutItsActionStateIsLoggedAndTheGatesStillOpen)
   EXPECT_TRUE(gatesAnimator->GetBool("Right"));
 }
 
-TEST_F(RodAnimalTest, AMissingOrUnreadablePictureIsLoggedAndTheLevelGoesOn) {
+TEST_F(RodAnimalTest, ABrokenPictureIsLoggedNeverPassesByItselfAndOffersThePass) {
   struct Case {
     const char* what;
     bool readable;
     bool present;
+    std::vector<std::string> rows;
     const char* log;
   };
-  for (const Case& c : std::vector<Case>{{"unreadable", false, true, "is not readable"},
-                                         {"missing", true, false, "is missing"}}) {
+  const std::vector<Case> cases = {{"unreadable", false, true, {"##"}, "is not readable"},
+                                   {"missing", true, false, {}, "is missing"},
+                                   {"without a cell to fill", true, true, {".."}, "no cell to fill"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearLog();
     Ref<Platform::Texture2D> picture;
     if (c.present) {
-      picture = Picture({"##"});
+      picture = Picture(c.rows);
       if (!c.readable) picture->Apply(false, true);
     }
     Build(picture);
+    screenView->_passButton = CreateObject("PassButton", screenView->Transform());
+    screen->SetMode(ClassroomLevelViewController::Mode::Normal);
+    ASSERT_FALSE(screenView->_passButton->ActiveSelf()) << "skipping is not allowed";
     Show();
     EXPECT_TRUE(ExpectLog(c.log, Platform::LogType::Error));
-    EXPECT_EQ(lesson->GridWidth(), 0);
     EXPECT_TRUE(lesson->Plates().empty());
+    EXPECT_TRUE(screenView->_passButton->ActiveSelf()) << "the child can pass it";
+    screen->SetMode(ClassroomLevelViewController::Mode::Normal);
+    EXPECT_TRUE(screenView->_passButton->ActiveSelf()) << "also after a restart's layout";
     Drop(1, 0.0f, 0.0f);
     EXPECT_TRUE(lesson->ActiveGridSticks().empty());
-    EXPECT_EQ(Accept(), ResultType::Completed);
+    EXPECT_FALSE(lesson->IsCompleted());
+    EXPECT_EQ(Accept(), ResultType::Failed);
+    screenView->PassButtonOffered = false;
   }
 }
 

@@ -262,6 +262,35 @@ TEST_F(HideAndSeekTest, TheSecondHintMakesFiveThenFourAndOneWithTheChild) {
   EXPECT_FALSE(ScreenLocked());
 }
 
+TEST_F(HideAndSeekTest, TheSecondHintMakesTheLessonsOwnNumber) {
+  Show(3);
+  lesson->FailureCounter = 2;
+  lesson->ResetState(ResultType::Passed);
+  StepSeconds(5.5f);
+  ASSERT_FALSE(ScreenLocked()) << "the child's first step";
+  const auto grabbable = [](AbacusRow& row, int i) {
+    return row.Items()[static_cast<std::size_t>(i)]
+        ->GetComponent<Velmoor::Lib::Util::DraggableEventTrigger>()
+        ->Enabled();
+  };
+  EXPECT_TRUE(grabbable(Upper(), 2));
+  EXPECT_FALSE(grabbable(Upper(), 3)) << "three on the upper rope, not five";
+  TapLeft(Upper(), 3);
+  EXPECT_TRUE(ScreenLocked()) << "three was the step";
+  StepSeconds(2.5f);
+  ASSERT_FALSE(ScreenLocked());
+  EXPECT_TRUE(grabbable(Upper(), 2));
+  TapApple(Upper(), 2);
+  for (int i = 0; i < 120 && Upper().GetLeftCount() == 3; ++i) Step();
+  Step();
+  EXPECT_EQ(Sign(lesson->_roundNumberTextUpper), "2");
+  StepSeconds(1.7f);
+  ASSERT_FALSE(ScreenLocked());
+  TapLeft(Lower(), 1);
+  StepSeconds(12.0f);
+  EXPECT_FALSE(lesson->IsWorkingOnMistakes) << "two and one make the three: the hint ended";
+}
+
 TEST_F(HideAndSeekTest, WithBothRopesEmptyTheTutorialMovesTheHandAcrossTheSigns) {
   StartTutorial(false);
   EXPECT_EQ(MovingHands(), 1);

@@ -214,6 +214,25 @@ TEST_F(TraysOneMoreOneLessTest, TwoLeftAndFourRightForThreeReLayTheTraysAndTheMo
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(TraysOneMoreOneLessTest, TheMonkeysCheerOnlyOnceTheTraysAreLaidAgain) {
+  Show(3);
+  Fill(0, 2);
+  Fill(2, 4);
+  lesson->UpdateResult([] {});
+  for (int frame = 0; frame < 300 && !lesson->_monkeys[0]->GetBool("Fun"); ++frame) Step(1);
+  ASSERT_TRUE(lesson->_monkeys[0]->GetBool("Fun"));
+  for (const int tray : {0, 2}) {
+    const auto& dice = *lesson->_trays[static_cast<std::size_t>(tray)];
+    const int count = tray == 0 ? 2 : 4;
+    EXPECT_FALSE(dice.IsMoving()) << "tray " << tray;
+    for (int i = 0; i < count; ++i) {
+      const Vector3 laid = dice.GetLocalPositionForItem(count, i);
+      EXPECT_NEAR(Apples(tray)[static_cast<std::size_t>(i)].x, laid.x, 1e-4f) << tray << "/" << i;
+      EXPECT_NEAR(Apples(tray)[static_cast<std::size_t>(i)].y, laid.y, 1e-4f) << tray << "/" << i;
+    }
+  }
+}
+
 TEST_F(TraysOneMoreOneLessTest, AWrongAnswerSaddensTheMonkeysAndCountsAFailure) {
   Show(3);
   Fill(2, 4);
@@ -346,6 +365,27 @@ TEST_F(TraysOneMoreOneLessTest, TheSecondHintCountsAndWaitsForEachTrayToBeExact)
   EXPECT_EQ(Count(0), 0) << "rewound and reset";
   EXPECT_EQ(Count(2), 0);
   EXPECT_FALSE(lesson->_mathPath->GameObject()->ActiveSelf());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(TraysOneMoreOneLessTest, TheSecondHintForOneNamesNothingAsOneLess) {
+  Show(1);
+  StepSeconds(1.0f);
+  lesson->FailureCounter = 2;
+  lesson->ResetState(ResultType::Passed);
+  Step();
+  Listen(15.0f, [&] { return !ScreenLocked(); });
+  Fill(2, 2);
+  Step(2);
+  const std::vector<std::string> heard = Listen(15.0f, [&] { return !ScreenLocked(); });
+  const std::vector<std::string> left = {lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
+                                         TraysNumber(1), lesson->_whatNumberIsOneLessAudioName};
+  ASSERT_GT(heard.size(), left.size());
+  EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3), left);
+  EXPECT_EQ(std::find(heard.begin(), heard.end(), TraysNumber(0)), heard.end())
+      << "no number 0 is said";
+  EXPECT_NE(heard[3].rfind("classroom_number_", 0), 0u) << "no number follows the question";
+  EXPECT_FALSE(lesson->_mathPath->IsSelected(-1)) << "no tile before 1 is marked";
   EXPECT_TRUE(ExpectNoErrors());
 }
 

@@ -16,11 +16,15 @@
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "tests/classroom/activities/manipulatives/AbacusFixture.h"
@@ -582,6 +586,45 @@ TEST_F(TwoRopesTest, ThePatternCardSitsInTheBubbleAndASecondBubbleReplacesIt) {
               1e-3f);
   lesson->HideBubble();
   EXPECT_TRUE(lesson->Dices().empty());
+}
+
+// The card is drawn with the scene, under the level screen's overlay: on a card stage its
+// camera films it, and the bubble shows the picture between the fifth and sixth holders.
+TEST_F(TwoRopesTest, OnACardStageTheBubbleShowsTheFilmedCard) {
+  auto stage = CreateObject("CardStage", lesson->Transform());
+  lesson->_cardStage = stage->Transform();
+  lesson->_cardCamera = CreateObject("CardCamera", stage->Transform())->AddComponent<Platform::Camera>();
+  lesson->_cardCamera->SetEnabled(false);
+  auto picture = CreateObject("Picture", screenView->_bubble->Transform());
+  screenView->_bubble->_picture = picture->AddComponent<Platform::RawImage>();
+  picture->SetActive(false);
+  Platform::Random::Script({2, 4});
+  Show({{"useNumberPatterns", "true"}, {"minNumber", "2"}, {"maxNumber", "6"}});
+  lesson->ShowBubble();
+  ASSERT_EQ(lesson->Dices().size(), 1u);
+  const Ref<Card> card = lesson->Dices()[0];
+  EXPECT_EQ(card->Transform()->Parent(), stage->Transform());
+  EXPECT_EQ(card->CurrentNumber(), 4);
+  EXPECT_TRUE(lesson->_cardCamera->Enabled());
+  ASSERT_TRUE(lesson->_cardCamera->TargetTexture());
+  EXPECT_TRUE(picture->ActiveSelf());
+  EXPECT_EQ(screenView->_bubble->_picture->Texture().Get(),
+            static_cast<Platform::Texture*>(lesson->_cardCamera->TargetTexture().Get()));
+  std::vector<Vector3> holders;
+  const auto& text = screenView->_bubble->_text;
+  for (const auto& info : text->TextInfo().characterInfo) {
+    if (info.character == U'o') {
+      holders.push_back(
+          text->Transform()->TransformPoint((info.bottomLeft + info.topRight) * 0.5f));
+    }
+  }
+  ASSERT_EQ(holders.size(), 10u);
+  EXPECT_NEAR((picture->Transform()->Position() - (holders[4] + holders[5]) * 0.5f).Magnitude(),
+              0.0f, 1e-3f);
+  lesson->HideBubble();
+  EXPECT_TRUE(lesson->Dices().empty());
+  EXPECT_FALSE(picture->ActiveSelf());
+  EXPECT_FALSE(lesson->_cardCamera->Enabled());
 }
 
 TEST_F(TwoRopesTest, FiveSecondsWithoutATapMoveTheHandOnceATapEndsTheTutorial) {

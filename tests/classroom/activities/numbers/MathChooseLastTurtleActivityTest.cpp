@@ -39,8 +39,9 @@ using Turtle = MathChooseLastTurtleActivity;
 using ResultType = ClassroomActivityBase::ResultType;
 
 // The mascot on three river turtles: "Jump" hops over them (each hop lands at 0.1 s of 0.3 s);
-// "FailIndex" 3 falls after the third, 4 falls from the placed turtle, 0 hops onto it and
-// celebrates, then rests in "Idle_End". Every rest takes "idle" back to "Idle_Start".
+// "FailIndex" 3 falls after the third, 4 hops onto the placed turtle and falls from it, 0 hops
+// onto it and celebrates, then rests in "Idle_End". Every rest takes "idle" back to
+// "Idle_Start".
 constexpr const char* kTurtleMascot = R"({
   "parameters": [{"name": "idle", "type": "Trigger"}, {"name": "Jump", "type": "Trigger"},
                  {"name": "FailIndex", "type": "Int"},
@@ -65,9 +66,10 @@ constexpr const char* kTurtleMascot = R"({
     {"name": "Hop_3", "motion": "Hop", "transitions": [
       {"to": "Fall_3", "exitTime": 1,
        "conditions": [{"mode": "Equals", "parameter": "FailIndex", "threshold": 3}]},
-      {"to": "Fall_4", "exitTime": 1,
+      {"to": "Hop_Wrong", "exitTime": 1,
        "conditions": [{"mode": "Equals", "parameter": "FailIndex", "threshold": 4}]},
       {"to": "Hop_4", "exitTime": 1}]},
+    {"name": "Hop_Wrong", "motion": "Hop", "transitions": [{"to": "Fall_4", "exitTime": 1}]},
     {"name": "Hop_4", "motion": "Hop", "transitions": [{"to": "Happy", "exitTime": 1}]},
     {"name": "Happy", "motion": "Happy", "transitions": [{"to": "Idle_End", "exitTime": 1}]},
     {"name": "Fall_3", "motion": "Fall", "transitions": [
@@ -327,16 +329,21 @@ TEST_F(TurtleTest, AWrongAnswerFallsAfterTheRiverOrFromTheWrongTurtle) {
     SCOPED_TRACE(c.name);
     Show({{"number", "6"}});
     StepSeconds(kTurtlePhraseSeconds + 0.1f);
-    if (c.placeWrong) Drop(TurtleWithout(6));
+    std::vector<std::string> hops = {TurtleNumber(3), TurtleNumber(4), TurtleNumber(5)};
+    if (c.placeWrong) {
+      Drop(TurtleWithout(6));
+      // The hop onto the wrong turtle says its number, not the one that was wanted.
+      hops.push_back(TurtleNumber(lesson->Choice().DropPoint1Value()));
+    }
     StepSeconds(0.5f);
     ClassroomActivityBase::StopPlayingAllPhrases();
     screen->ShowBubble({0.5f, 0.5f, 0.0f}, 1.0f, "?");
     TurtleEnd ended;
     lesson->UpdateResult(ended.Callback());
-    const auto heard = Listen(1.2f, [this, &c] { return MosselState() == c.state; });
+    const auto heard = Listen(1.6f, [this, &c] { return MosselState() == c.state; });
     EXPECT_EQ(MosselState(), c.state);
     EXPECT_EQ(lesson->_mossel->GetInteger("FailIndex"), c.failIndex);
-    EXPECT_EQ(heard, (std::vector<std::string>{TurtleNumber(3), TurtleNumber(4), TurtleNumber(5)}));
+    EXPECT_EQ(heard, hops);
     StepSeconds(1.9f);
     EXPECT_FALSE(ended.Done()) << "the mascot stays in the water for 2 s";
     StepSeconds(0.2f);

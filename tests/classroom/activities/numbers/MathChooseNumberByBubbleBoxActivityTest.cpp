@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/graphics/Outline.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/TextMesh.h"
 #include "tests/classroom/activities/ActivityFixture.h"
@@ -147,6 +148,8 @@ class BubbleBoxTest : public ActivityTest {
     screenView->_bubble = bubble->AddComponent<ClassroomLevelBubbleInformer>();
     screenView->_bubble->_text =
         CreateObject("Text", bubble->Transform())->AddComponent<Platform::RichTextUI>();
+    screenView->_bubble->_outline = bubble->AddComponent<Platform::Outline>();
+    screenView->_bubble->_outline->SetEnabled(false);
   }
 
   void Show(std::vector<std::pair<std::string, std::string>> properties) {
@@ -344,7 +347,10 @@ TEST_F(BubbleBoxTest, TheFirstHintShowsTheBubbleAndKeepsIt) {
   EXPECT_EQ(heard, std::vector<std::string>{lesson->_nowMonkeyWillShowYouHowManyAudioName});
   ASSERT_TRUE(BubbleShown());
   EXPECT_EQ(lesson->BubbleApples().size(), 4u);
+  Step(2);
+  EXPECT_TRUE(screenView->_bubble->_outline->Enabled()) << "the hint blinks the bubble";
   StepSeconds(10.0f);
+  EXPECT_FALSE(screenView->_bubble->_outline->Enabled()) << "the blinks are over";
   EXPECT_TRUE(BubbleShown()) << "after a failure the bubble stays";
   for (const auto& box : lesson->_boxes) EXPECT_TRUE(Child(box, "ClosedParts"));
   EXPECT_TRUE(ExpectNoErrors());

@@ -120,16 +120,16 @@ TEST_F(NumberTenFrameTest, TheResultIsTheRightNumberWhateverTheChild) {
   ShowLesson(2, 3);
   const auto* withResult = dynamic_cast<const IHaveIntResultClassroomActivity*>(lesson.Get());
   ASSERT_NE(withResult, nullptr);
-  EXPECT_EQ(withResult->Result(), 5);
+  EXPECT_EQ(withResult->IntResult(), 5);
   TapTile(2);
   Settle();
-  EXPECT_EQ(withResult->Result(), 5);
+  EXPECT_EQ(withResult->IntResult(), 5);
   Swipe(-3.0f);
   ASSERT_EQ(lesson->SelectedNumber(), 5);
   Accept(*lesson);
-  EXPECT_EQ(lesson->ClassroomActivityBase::Result().Result, ResultType::Completed);
+  EXPECT_EQ(lesson->Result().Result, ResultType::Completed);
   EXPECT_TRUE(lesson->_gates->GetBool("Right"));
-  EXPECT_EQ(withResult->Result(), 5);
+  EXPECT_EQ(withResult->IntResult(), 5);
 }
 
 TEST_F(NumberTenFrameTest, TheCountingDemonstrationCrossesTheEmptierFrameWhileItStillCounts) {

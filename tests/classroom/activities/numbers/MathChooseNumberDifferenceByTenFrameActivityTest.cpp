@@ -61,7 +61,7 @@ TEST_F(DifferenceTest, TheRightNumberIsTheDifferenceWhicheverGroupIsBigger) {
     SCOPED_TRACE(::testing::Message() << c.parrots << " and " << c.monkeys);
     ShowLesson(c.parrots, c.monkeys);
     EXPECT_EQ(difference->CorrectAnswerNumber(), c.difference);
-    EXPECT_EQ(static_cast<IHaveIntResultClassroomActivity&>(*difference).Result(), c.difference);
+    EXPECT_EQ(difference->IntResult(), c.difference);
     EXPECT_EQ(difference->_parrots->CurrentNumber(), c.parrots);
     EXPECT_EQ(difference->_monkeys->CurrentNumber(), c.monkeys);
     EXPECT_NE(difference->SelectedNumber(), c.difference);
@@ -70,13 +70,29 @@ TEST_F(DifferenceTest, TheRightNumberIsTheDifferenceWhicheverGroupIsBigger) {
   EXPECT_EQ(difference->TaskExplanationFail1Phrase(), kCountAndTell);
 }
 
+TEST_F(DifferenceTest, EqualGroupsAreAnsweredWithZeroOnTheDrum) {
+  ShowLesson(5, 5);
+  EXPECT_EQ(DrumNumbers(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(difference->SelectedNumber(), 1);
+  TurnDrumTo(0);
+  EXPECT_EQ(difference->SelectedNumber(), 0);
+  Accept();
+  EXPECT_EQ(difference->Result().Result, ResultType::Completed);
+  // Unequal groups: the drum shows 0 among its numbers, never on the answer at the start.
+  ShowLesson(3, 5);
+  EXPECT_EQ(DrumNumbers(), (std::vector<int>{10, 0, 1}));
+  EXPECT_EQ(difference->SelectedNumber(), 0);
+  TurnDrumTo(2);
+  EXPECT_EQ(difference->CheckResult(), ResultType::Completed);
+}
+
 TEST_F(DifferenceTest, TurningTheDrumToTheDifferenceAnswersRight) {
   ShowLesson(3, 7);
   TurnDrumTo(4);
   EXPECT_EQ(difference->SelectedNumber(), 4);
   EXPECT_EQ(difference->CheckResult(), ResultType::Completed);
   Accept();
-  EXPECT_EQ(difference->ClassroomActivityBase::Result().Result, ResultType::Completed);
+  EXPECT_EQ(difference->Result().Result, ResultType::Completed);
   EXPECT_EQ(difference->FailureCounter, 0);
 }
 
@@ -127,25 +143,28 @@ TEST_F(DifferenceTest, TheSecondMistakeCountsBothGroupsAndCrossesTheMissingParro
   StepSeconds(0.5f + 0.4f + 0.1f + 0.7f);  // the crosses go one by one
   for (const auto& cross : crosses) EXPECT_FALSE(cross);
   EXPECT_EQ(difference->SelectedNumber(), 4);
-  StepSeconds(1.0f);  // then the scene is rebuilt: the drum stands on 1 again
-  EXPECT_EQ(difference->SelectedNumber(), 1);
+  StepSeconds(1.0f);  // then the scene is rebuilt: the drum stands on its first number, 0
+  EXPECT_EQ(difference->SelectedNumber(), 0);
   StepSeconds(2.0f);
   EXPECT_FALSE(difference->IsWorkingOnMistakes);
   EXPECT_TRUE(ExpectNoErrors());
 }
 
-TEST_F(DifferenceTest, EqualGroupsGiveNoCrossesAndTheZeroPhrase) {
+TEST_F(DifferenceTest, EqualGroupsGiveNoCrossesAndTheHintWaitsForZero) {
   ShowLesson(5, 5);
   StepSeconds(1.5f);
   FailTwice();
   const Phrases spoken = SpokenFor(20.0f);
-  // 0 is on no drum tile: the hint does not wait for it for ever.
-  const Phrases end = {More(0), kFindIt, kTryYourself, kTask};
+  const Phrases end = {More(0), kFindIt};
   ASSERT_GE(spoken.size(), end.size());
   EXPECT_EQ(Phrases(spoken.end() - static_cast<std::ptrdiff_t>(end.size()), spoken.end()), end);
   EXPECT_TRUE(difference->HintCrosses().empty());
+  EXPECT_TRUE(difference->IsWorkingOnMistakes) << "0 is on the drum: the hint waits for it";
+  difference->MoveToNumber(0);
+  ASSERT_TRUE(StepUntilSpeaking(kTryYourself, 3.0f));
+  StepSeconds(5.0f);
   EXPECT_FALSE(difference->IsWorkingOnMistakes);
-  EXPECT_TRUE(ExpectLog("The difference 0 is not on the drum (1 to 10); the hint goes on."));
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(DifferenceTest, ATutorialLightsTheAnimalsWithTheTaskOrTheRepeatedQuestion) {

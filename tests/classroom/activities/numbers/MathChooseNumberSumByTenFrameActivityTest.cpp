@@ -43,7 +43,7 @@ TEST_F(SumTest, TheStripAndTheGatesHighlightStartHidden) {
 TEST_F(SumTest, TheEquationAsksAndARightAnswerCompletesIt) {
   ShowLesson(2, 3);
   EXPECT_EQ(sum->CorrectAnswerNumber(), 5);
-  EXPECT_EQ(static_cast<IHaveIntResultClassroomActivity&>(*sum).Result(), 5);
+  EXPECT_EQ(sum->IntResult(), 5);
   EXPECT_EQ(Equation(), "2+3=");
   TurnDrumTo(4);
   Accept();
@@ -53,7 +53,7 @@ TEST_F(SumTest, TheEquationAsksAndARightAnswerCompletesIt) {
   ASSERT_EQ(sum->CheckResult(), ResultType::Completed);
   Accept();
   EXPECT_EQ(Equation(), "2+3=5");
-  EXPECT_EQ(sum->ClassroomActivityBase::Result().Result, ResultType::Completed);
+  EXPECT_EQ(sum->Result().Result, ResultType::Completed);
 }
 
 TEST_F(SumTest, TheFirstMistakeHasNoHintAndExplainsTheTaskAgain) {

@@ -31,6 +31,26 @@ TEST(NumberDrum, TilesStartOnOneTwoThreeForTheRightNumberOneElseOnTheLargestNumb
   }
 }
 
+TEST(NumberDrum, ADrumFromZeroStartsAndWrapsLikeOneFromOne) {
+  struct Case {
+    int rightNumber;
+    std::vector<int> tiles;
+  };
+  for (const Case& c : {Case{0, {0, 1, 2}}, Case{4, {10, 0, 1}}}) {
+    SCOPED_TRACE(c.rightNumber);
+    std::vector<int> tiles;
+    for (int i = 0; i < 3; ++i) tiles.push_back(NumberDrum::StartNumber(i, c.rightNumber, 10, 0));
+    EXPECT_EQ(tiles, c.tiles);
+  }
+  // 10, 0, 1 swiped left: 10 comes back on the right as 2; swiped right, 1 on the left as 9.
+  EXPECT_EQ(NumberDrum::WrappedNumber(10, false, 3, 10, 0), 2);
+  EXPECT_EQ(NumberDrum::WrappedNumber(1, true, 3, 10, 0), 9);
+  EXPECT_EQ(NumberDrum::WrappedNumber(0, true, 3, 10, 0), 8);
+  EXPECT_EQ(NumberDrum::WrappedNumber(9, false, 3, 10, 0), 1);
+  EXPECT_EQ(NumberDrum::WrappedNumber(1, false, 3, 2, 0), std::nullopt)
+      << "0, 1, 2 on three tiles are all shown";
+}
+
 TEST(NumberDrum, AWrappedTileContinuesTheCycleAtItsNewEnd) {
   struct Case {
     int number;

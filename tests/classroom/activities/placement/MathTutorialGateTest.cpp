@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/ui/events/BaseEventData.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "tests/classroom/activities/placement/SearchLessonsFixture.h"
 

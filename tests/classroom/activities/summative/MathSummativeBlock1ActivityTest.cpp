@@ -29,8 +29,9 @@ constexpr int kValues = 10;
 
 class SummativeBlock1Test : public SummativeDrumTest {
  protected:
-  Ref<MathSummativeBlock1Activity> ShowPlate(const Properties& properties = {{"number", "3"}}) {
-    lesson = MakeLesson<MathSummativeBlock1Activity>("Summative lesson");
+  Ref<MathSummativeBlock1Activity> ShowPlate(const Properties& properties = {{"number", "3"}},
+                                             int tiles = 5) {
+    lesson = MakeLesson<MathSummativeBlock1Activity>("Summative lesson", tiles);
     ShowLesson(*lesson, properties);
     return lesson;
   }
@@ -201,16 +202,14 @@ TEST_F(SummativeBlock1Test, TheCentreAndTheNextTileSlideWhileTheTileAfterThemJum
   EXPECT_TRUE(DrumIsWhole());
 }
 
-TEST_F(SummativeBlock1Test, ATileDroppedTwoPlacesOffTheCentreIsShownOnThePlateButNotTaken) {
+TEST_F(SummativeBlock1Test, ATileDroppedTwoPlacesOffTheCentreOnAnEmptyPlateIsRefused) {
   ShowPlate({{"number", "4"}});
   Play("D0");
-  EXPECT_EQ(PlateNumber(), 4);
+  EXPECT_EQ(PlateNumber(), -1) << "the plate shows no number that was not taken";
   EXPECT_EQ(TileNumbers(), (std::vector<int>{4, 3, 2, 1, 10})) << "the tile keeps its number";
   EXPECT_EQ(lesson->SelectedIndex(), -1) << "nothing is taken";
   EXPECT_TRUE(DrumIsWhole());
-  Play("T");
-  EXPECT_EQ(PlateNumber(), 4) << "a tap gives nothing back";
-  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed) << "the plate shows the target";
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Failed) << "the refused target is no answer";
 }
 
 // Showing the dropped number would take the plate's number off both plate and drum: it is kept.
@@ -233,11 +232,19 @@ TEST_F(SummativeBlock1Test, ATileDroppedFarOffTheCentreLeavesATakenNumberOnThePl
   }
 }
 
+// The choreographies name the tiles up to two places from the centre; a longer drum renumbers
+// the rest by the rule.
 TEST_F(SummativeBlock1Test, TheDrumStaysWholeUnderRandomScrollsDropsAndTaps) {
-  ShowPlate();
+  for (const int tiles : {5, 7}) {
+  SCOPED_TRACE(tiles);
+  ShowPlate({{"number", "3"}}, tiles);
+  if (tiles == 7) {
+    EXPECT_EQ(ScreenReading(), (std::vector<int>{5, 4, 3, 2, 1, 10, 9}));
+    EXPECT_EQ(lesson->CenteredChildIndex(), 3);
+  }
   std::mt19937 random(56);
   std::uniform_int_distribution<int> pick(0, 6);
-  std::uniform_int_distribution<int> tile(0, 4);
+  std::uniform_int_distribution<int> tile(0, tiles - 1);
   std::uniform_real_distribution<float> swipe(-3.0f, 3.0f);
   for (int step = 0; step < 150; ++step) {
     std::string action;
@@ -262,6 +269,9 @@ TEST_F(SummativeBlock1Test, TheDrumStaysWholeUnderRandomScrollsDropsAndTaps) {
     if (lesson->SelectedIndex() >= 0) {
       ASSERT_EQ(PlateNumber(), TakenNumber());
     }
+  }
+  Platform::Object::Destroy(lesson->GameObject());
+  Step();
   }
 }
 

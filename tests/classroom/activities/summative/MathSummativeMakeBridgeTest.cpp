@@ -287,6 +287,13 @@ TEST_F(BridgeTest, AWrongBridgeFallsApartAndOnlyTheThirdFailureIsTaken) {
       EXPECT_LE(drop, 3);
     }
     Restart();
+    for (const auto& plate : bridge->_bridgePlates) {
+      for (const auto& half : {plate->Left(), plate->Right()}) {
+        EXPECT_EQ(half->GetComponentInChildren<Platform::Animator>(true)->GetInteger("DropIndex"),
+                  0)
+            << "the next bridge is whole";
+      }
+    }
     bridge->StopAllCoroutines();
   }
 }

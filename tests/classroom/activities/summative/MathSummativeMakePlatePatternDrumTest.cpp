@@ -237,28 +237,31 @@ TEST(MakePlatePatternDrum, WrappedTileSkipsBothPlates) {
 // Random scrolls, drops on any plate from any tile, and plate taps, with one and with two
 // plates: after every action the drum shows the values in order, skipping exactly the values on
 // plates.
+// The plans are made for seven tiles; a longer drum is renumbered beyond their reach.
 TEST(MakePlatePatternDrum, AnyPlayKeepsTheDrumInOrder) {
+  for (const int tiles : {kMakePlateTiles, 9})
   for (const int plates : {1, 2}) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
       std::mt19937 random(seed * 7919u + static_cast<unsigned>(plates));
       PatternDrum drum;
-      drum.Reset(kMakePlateValues, kMakePlateTiles, plates, kMakePlateCentre);
+      drum.Reset(kMakePlateValues, tiles, plates, tiles / 2);
       for (int action = 0; action < 150; ++action) {
         const unsigned kind = random() % 3;
         const int plate = static_cast<int>(random() % static_cast<unsigned>(plates));
         if (kind == 0) {
           const bool forward = random() % 2 == 0;
           drum.SetCentre(drum.Centre() + (forward ? 1 : -1));
-          const int wrapped = drum.TileAt(forward ? 3 : -3);
+          const int wrapped = drum.TileAt(forward ? tiles / 2 : -((tiles - 1) / 2));
           drum.SetTile(wrapped, drum.WrapIndex(wrapped, !forward));
         } else if (kind == 1) {
-          const int offset = static_cast<int>(random() % 7) - 3;
+          const int offset = static_cast<int>(random() % static_cast<unsigned>(tiles)) -
+                             (tiles - 1) / 2;
           drum.ApplyDrop(drum.PlanDrop(drum.TileAt(offset), plate));
         } else {
           drum.ApplyTap(drum.PlanTap(plate));
         }
         ASSERT_EQ(drum.FirstBrokenStep(), -1)
-            << "plates " << plates << " seed " << seed << " action " << action << " kind "
+            << "tiles " << tiles << " plates " << plates << " seed " << seed << " action " << action << " kind "
             << kind << ": " << ::testing::PrintToString(MakePlateWindow(drum)) << " on plates "
             << ::testing::PrintToString(drum.PlateSelections());
         // No pattern lies on two plates.

@@ -75,7 +75,8 @@ Ref<Platform::Animator> SummativeDrumTest::EnabledAnimator(const Ref<Platform::G
                                             kSummativeEnabledController, "Attention");
 }
 
-SummativeDrumParts SummativeDrumTest::Drum(const Ref<Platform::GameObject>& root) {
+SummativeDrumParts SummativeDrumTest::Drum(const Ref<Platform::GameObject>& root,
+                                           std::int32_t tiles) {
   SummativeDrumParts parts;
   auto drumObject = CreateObject("Drum", root->Transform());
   parts.scroll = drumObject->AddComponent<Scroll2D>();
@@ -86,8 +87,8 @@ SummativeDrumParts SummativeDrumTest::Drum(const Ref<Platform::GameObject>& root
   parts.layout = layoutObject->AddComponent<VerticalLoopLayoutGroup2D>();
   parts.layout->_scroll = parts.scroll;
   parts.layout->_step = 1.0f;
-  parts.layout->_maxDelta = 2.5f;
-  parts.layout->_startY = -2.0f;
+  parts.layout->_maxDelta = static_cast<float>(tiles / 2) + 0.5f;
+  parts.layout->_startY = -static_cast<float>(tiles / 2);
   parts.scroll->_content = layoutObject->Transform();
   // The template sits outside the column, far off, like a view template's prefab.
   parts.tileTemplate = CreateObject("Slot", root->Transform());
@@ -120,7 +121,7 @@ void SummativeDrumTest::Wire(MathSummativeBlock1Activity& lesson,
   lesson._plateAnimator = EnabledAnimator(root, "PlateAttention");
   lesson._arrowUpAnimator = EnabledAnimator(root, "ArrowUp");
   lesson._arrowDownAnimator = EnabledAnimator(root, "ArrowDown");
-  drum = Drum(root);
+  drum = Drum(root, tiles);
   lesson._draggableNumberPrefab = drum.tileTemplate;
   lesson._numbersLayoutGroup = drum.layout;
   lesson._scroll = drum.scroll;

@@ -51,7 +51,9 @@ class SummativeDrumTest : public ActivityTest {
   Platform::Ref<Platform::GameObject> LessonRoot(const std::string& name);
   Platform::Ref<Platform::Animator> EnabledAnimator(const Platform::Ref<Platform::GameObject>& root,
                                                     const std::string& name);
-  SummativeDrumParts Drum(const Platform::Ref<Platform::GameObject>& root);
+  // A column of `tiles` slots one unit apart, centred on the drum, wrapping half a step past its
+  // ends.
+  SummativeDrumParts Drum(const Platform::Ref<Platform::GameObject>& root, std::int32_t tiles = 5);
   // Fills the base's fields: mascot, hands, plate, blocker, animators and the drum (c tiles).
   void Wire(MathSummativeBlock1Activity& lesson, const Platform::Ref<Platform::GameObject>& root,
             std::int32_t tiles = 5);

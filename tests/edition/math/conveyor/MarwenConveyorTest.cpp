@@ -2,7 +2,8 @@
 // to 6 below y -0.6, a gate at x -4.2 on "Cargo", the zone before it and the machine's entrance
 // at x -5. Judged by outcome: which bee serves a fruit, the colour and the fall, one fruit at a
 // time through the gate, the counting, the missing numbers, right and wrong batches, the door
-// at a restart, voices missing from Numbers, disposal and bad play fields.
+// at a restart, voices missing from Numbers, disposal and bad play fields. Most taps are raised
+// on a fruit's tap area; one goes through the event system as the app's do.
 
 #include "edition/math/conveyor/MarwenConveyor.h"
 
@@ -15,14 +16,23 @@
 #include "edition/core/MarwenLocalizationPacks.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/Physics2D.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/physics/2d/SurfaceEffector2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/Input.h"
+#include "platform/ui/events/Physics2DRaycaster.h"
+#include "platform/ui/events/ScriptedPointerInput.h"
+#include "platform/ui/events/StandaloneInputModule.h"
 #include "shell/app/EngineEventProxy.h"
 #include "tests/edition/math/ActivityFixture.h"
 
@@ -116,8 +126,15 @@ class MarwenConveyorTest : public TapActivityTest<MarwenConveyorActivityState> {
     item->Rigidbody2D = fruit->AddComponent<Platform::Rigidbody2D>();
     fruit->AddComponent<Platform::CircleCollider2D>()->SetRadius(0.3f);
     item->SpriteRenderer = fruit->AddComponent<Platform::SpriteRenderer>();
+    // As the content has it: the hanging fruit's body is not simulated and takes no tap, so the
+    // taps land on a kinematic tap area of its own.
+    const Ref<GameObject> tap = CreateObject("Tap", fruit->Transform());
+    tap->AddComponent<Platform::Rigidbody2D>()->SetIsKinematic(true);
+    const auto area = tap->AddComponent<Platform::CircleCollider2D>();
+    area->SetRadius(0.45f);
+    area->SetIsTrigger(true);
     item->SimpleDraggableBehaviour =
-        fruit->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+        tap->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     const Ref<GameObject> pot = CreateObject("Pot", root->Transform());
     pot->Transform()->SetPosition(Vector3(-7.0f, -1.4f, 0.0f));
     field->Fruits.push_back({item, pot});
@@ -224,6 +241,35 @@ TEST_F(MarwenConveyorTest, OneBeeColoursItsFruitsOneAfterAnotherAndATappedFruitT
   StepSeconds(1.5f);
   EXPECT_EQ(Controller().Bees()[0]->Waiting(), 0u) << "straight on to the second";
   EXPECT_TRUE(Fruit(1).Hierarchy()->Rigidbody2D->Simulated());
+}
+
+TEST_F(MarwenConveyorTest, AHangingFruitTakesATapThroughTheEventSystemOnItsTapArea) {
+  // Pointer, event system and the camera's 2D raycaster, as the app has them.
+  auto pointer = std::make_shared<Platform::ScriptedPointerInput>();
+  Platform::Input::SetSource(pointer);
+  const Ref<GameObject> events = CreateObject("EventSystem");
+  events->AddComponent<Platform::EventSystem>();
+  events->AddComponent<Platform::StandaloneInputModule>();
+  const Ref<Platform::Camera> camera = CreateWith<Platform::Camera>("Camera");
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(5);
+  camera->Transform()->SetPosition(Vector3(0, 0, -10));
+  camera->GameObject()->AddComponent<Platform::Physics2DRaycaster>();
+  // The app's screens are left as the fixture makes them (its fade over everything): here only
+  // the world's camera takes the pointer.
+  for (const auto& ui : Platform::Object::FindObjectsOfType<Platform::GraphicRaycaster>())
+    ui->SetEnabled(false);
+  Start(2);
+  const Vector3 at = Fruit(0).Position();
+  EXPECT_FALSE(Fruit(0).Hierarchy()->Rigidbody2D->Simulated()) << "it hangs";
+  const Ref<Platform::Collider2D> under = Platform::Physics2D::OverlapPoint({at.x, at.y});
+  ASSERT_TRUE(under);
+  EXPECT_EQ(under->GameObject()->Name(), "Tap") << "the hanging body itself is out of the world";
+  const Vector3 screen = camera->WorldToScreenPoint(at);
+  pointer->Tap({screen.x, screen.y});
+  Step(4);
+  EXPECT_EQ(Controller().ClickedItems(), 1);
+  Platform::Input::SetSource(nullptr);
 }
 
 TEST_F(MarwenConveyorTest, TheRightCountMakesJamAndCompletesWhenThePotHasRiddenOut) {

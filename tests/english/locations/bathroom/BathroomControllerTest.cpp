@@ -21,8 +21,10 @@
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
+#include "platform/physics/2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -124,6 +126,35 @@ TEST_F(BathroomControllerTest, TheFirstLevelWhoseConditionsPassIsPlayedAndItsWas
   for (const auto& collider :
        controller->Avatar()->Root()->GetComponentsInChildren<Platform::Collider2D>(true))
     EXPECT_EQ(collider->GameObject()->Layer(), WordvaleGameState::AvatarLayerIndex());
+}
+
+TEST_F(BathroomControllerTest, TheWashSamplesTheBodyWhereItStandsOnceTheBeltHasLeft) {
+  Play(0);
+  const auto wash =
+      std::dynamic_pointer_cast<BathroomWashController>(controller->Activities()->front());
+  ASSERT_TRUE(wash);
+  const auto model = controller->Avatar()->ModelRoot();
+  ASSERT_TRUE(model);
+  // Over the belt meanwhile; its end brings the avatar down by as much.
+  model->SetPosition(model->Position() + Vector3(0, -0.95f, 0));
+  const FillBlocks& blocks = wash->Blocks();
+  const int mask = WordvaleGameState::AvatarLayerMask();
+  int body = 0, misplaced = 0;
+  for (int x = 0; x < BathroomWashController::AreaColumns; ++x)
+    for (int y = 0; y < BathroomWashController::AreaRows; ++y) {
+      const Platform::Vector2 point(
+          blocks.BlockOffset.x + static_cast<float>(x) * blocks.BlockSize.x,
+          blocks.BlockOffset.y + static_cast<float>(y) * blocks.BlockSize.y);
+      const bool onBody = static_cast<bool>(Platform::Physics2D::OverlapPoint(point, mask));
+      const bool sampled =
+          blocks.Blocks[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].FillState !=
+          FillState::Disabled;
+      body += onBody ? 1 : 0;
+      misplaced += onBody != sampled ? 1 : 0;
+    }
+  EXPECT_GT(body, 100);
+  EXPECT_EQ(wash->BodyBlockCount(), body);
+  EXPECT_EQ(misplaced, 0) << "blocks whose body state is not where the avatar is washed";
 }
 
 TEST_F(BathroomControllerTest, TheBeltsWordsAreWalkedFromTheFirstItemWhateverTheCounterSays) {

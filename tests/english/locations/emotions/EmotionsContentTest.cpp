@@ -21,6 +21,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,8 @@ class EmotionsContentTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The window's buttons show the shared icons of the resources.
+    Platform::Resources::AddRoot(EmotionsBundleFolder().parent_path().parent_path() / "Resources");
     RegisterWordvaleGameTypes(Base::Reflection::Registry::Global());
     Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
     packed = Platform::BundleWriter::Pack("wqk-emotions", EmotionsBundleFolder()).bytes;

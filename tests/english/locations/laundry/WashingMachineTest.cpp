@@ -1,6 +1,7 @@
 // The washing machine and the powder box: the powder starts the wash; gravity is off while it
-// washes and comes back after it and on disposal; the drum swirls and cleans the clothes on a
-// clock that slows to 0.3 unless the child presses the machine; a press after the end is dead.
+// washes and comes back after it and on disposal; the drum swirls and cleans the clothes in a
+// sequence whose time scale slows to 0.3 unless the child presses the machine; a press after the
+// end is dead.
 
 #include <gtest/gtest.h>
 
@@ -125,8 +126,10 @@ TEST_F(WashingMachineTest, TheDrumSwirlsTheClothesClockwiseAndCleansThemOverNine
   const auto velocity = pieces[0]->Hierarchy()->RigidBody->Velocity();
   EXPECT_LT(velocity.y, 0);
   EXPECT_NEAR(velocity.x, 0, std::abs(velocity.y) * 0.2f);
-  const float clean = machine->WashElapsed() / WashingMachineController::CleanDuration;
-  EXPECT_NEAR(pieces[0]->Hierarchy()->DirtSprites[0]->Color().a, 1 - clean, 1e-4);
+  // The cleaning value eases out (the tween library's default ease).
+  const float t = machine->WashElapsed() / WashingMachineController::CleanDuration;
+  const float clean = t * (2 - t);
+  EXPECT_NEAR(pieces[0]->Hierarchy()->DirtSprites[0]->Color().a, 1 - clean, 1e-3);
   StepSeconds(31);
   EXPECT_FALSE(pieces[0]->Hierarchy()->DirtSprites[0]->GameObject()->ActiveSelf());
 }

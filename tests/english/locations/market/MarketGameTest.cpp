@@ -2,7 +2,8 @@
 // layer's real services and settings file: the first five games speak the intro natively and the
 // later ones in English, leaving early stores nothing; take, take, terminal hands each take its
 // own goods while only the second says the checkout follows; at the checkout a failed question
-// is one mistake and deletes the good, a barely known one is only named; back during the
+// is one mistake and deletes the good under the scanner's sad face, a barely known one is only
+// named under its glad face and, pushed, lands with the cart's drop sound; back during the
 // level-up wait leaves once; a missing template is named and leads back with nothing stored.
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "english/locations/market/MarketItemController.h"
 #include "english/locations/market/MarketTakeLocationController.h"
 #include "english/locations/market/MarketTerminalLocationController.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
@@ -208,12 +211,27 @@ TEST_F(MarketGameTest, AtTheCheckoutAFailedQuestionIsOneMistakeAndALittleKnownIt
   const auto listened = recognizer->starts.size();
   ASSERT_TRUE(ListenUntil([&] { return recognizer->starts.size() > listened; }, 30));
   ASSERT_EQ(terminal()->ProcessingItem(), cart[0].get());
+  const auto hierarchy = terminal()->Terminal()->Hierarchy();
+  const auto screenShows = [&](const char* state) {
+    return hierarchy->TerminalAnimator->GetCurrentAnimatorStateInfo(0).IsName(state);
+  };
   Fail(RecognitionErrorType::Network);  // the answer is lost: a failed question
+  EXPECT_TRUE(hierarchy->ScanWrongSound->IsPlaying());
+  EXPECT_FALSE(hierarchy->ScanRightSound->IsPlaying());
   Step(1, kStep);
+  EXPECT_TRUE(screenShows("Sad")) << "the scanner's sad face";
   EXPECT_EQ(controller->TotalMistakes(), 1);
   EXPECT_TRUE(cart[0]->IsEaten) << "deleted, so the meal skips it";
   const auto from = spoken.size();
+  // The second good is only named: the scanner is glad. Each later landing a good reports, after
+  // a push, sounds as a drop into the cart.
   ASSERT_TRUE(ListenUntil([&] { return terminal() && terminal()->TotalProcessed() == 2; }, 30));
+  Step(1, kStep);
+  EXPECT_TRUE(screenShows("Joy")) << "the scanner's glad face";
+  const auto drop = controller->Cart()->ItemDropAudioSource;
+  drop->Stop();
+  cart[1]->Push();
+  EXPECT_TRUE(drop->IsPlaying()) << "the pushed good lands again";
   EXPECT_EQ(recognizer->starts.size(), listened + 1) << "the second is not asked";
   EXPECT_NE(
       std::find(spoken.begin() + static_cast<std::ptrdiff_t>(from), spoken.end(), Robo(second)),

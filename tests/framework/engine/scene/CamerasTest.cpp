@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/testing/SetField.h"
 #include "tests/framework/engine/scene/SceneKitFixture.h"
@@ -67,6 +68,33 @@ TEST_F(CamerasTest, DraggingTheCameraMovesItAgainstTheFingerAndItGlides) {
   dragged->OnEndDrag(*Pointer(Centre() + Vector2(108, 0)));
   StepSeconds(2.5f);
   EXPECT_NEAR(camera->Transform()->Position().x, -3.0f, 1e-3f);
+}
+
+// Through a tilted perspective camera the drag is held at the depth of what the press hit: the
+// pressed ground point stays under the finger. At depth 0 every screen point would be the
+// camera's own position and nothing would move.
+TEST_F(CamerasTest, APerspectiveCameraKeepsThePressedPointUnderTheFinger) {
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(40.0f);
+  camera->Transform()->SetPosition({0.0f, 5.0f, -11.0f});
+  camera->Transform()->SetRotation(Platform::Quaternion::Euler(18.0f, 0.0f, 0.0f));
+  Ref<DraggableCamera> dragged = camera->GameObject()->AddComponent<DraggableCamera>();
+  dragged->AllowYAxisDrag = false;
+  const Vector2 press = Centre() + Vector2(-200.0f, -150.0f);
+  const Vector3 ground = camera->ScreenToWorldPoint({press.x, press.y, 12.0f});
+  const auto begin = Pointer(press);
+  Platform::RaycastResult hit;
+  hit.module = raycaster;
+  hit.gameObject = CreateObject("Ground");
+  hit.worldPosition = ground;
+  begin->SetPointerPressRaycast(hit);
+  dragged->OnBeginDrag(*begin);
+  for (int i = 1; i <= 4; ++i)
+    dragged->OnDrag(*Pointer(press + Vector2(50.0f * static_cast<float>(i), 0.0f), {50, 0}));
+  const Vector3 under = camera->ScreenToWorldPoint({press.x + 200.0f, press.y, 12.0f});
+  EXPECT_LT(camera->Transform()->Position().x, -1.0f) << "the camera moved against the finger";
+  EXPECT_NEAR(under.x, ground.x, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->Transform()->Position().y, 5.0f);
 }
 
 TEST_F(CamerasTest, PressesLocksAxesAndDisablingStopTheCamera) {

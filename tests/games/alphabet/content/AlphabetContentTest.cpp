@@ -31,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "shell/content/bundles/BundleInstanceId.h"
 #include "shell/skills/SkillsConfig.h"
 #include "tests/shell/app/ShellAppTest.h"
 
@@ -51,13 +52,14 @@ class AlphabetContentTest : public ::Velmoor::App::Testing::ShellAppTest {
                 .bytes;
     return Platform::AssetBundle::LoadFromMemory(bytes);
   }
-  // The letters' bundles, in name order.
+  // The letters' header bundles (the level alone; not their contents), in name order.
   static std::vector<std::string> LetterBundles() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(
              std::filesystem::path(FUNVALE_CONTENT_DIR) / "Bundles")) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("alphabet-") && name != kCommon) names.push_back(name);
+      if (name.starts_with("alphabet-") && name.find("content") == std::string::npos)
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -92,8 +94,22 @@ TEST_F(AlphabetContentTest, TheDescriptorIsTheGamesContentWithItsSaveAndBundles)
   EXPECT_EQ(content->SaveFileName(), "alphabet.json");
   EXPECT_EQ(content->ContentBundleName(), kCommon);
   EXPECT_FALSE(content->LoadLevelsWithGame());
-  // The wagon brings the letters too.
+  // The wagon brings the letters' headers; their contents wait for the letter.
   EXPECT_EQ(content->AdditionalContentBundleNames(), LetterBundles());
+  // The game's filter leaves out a level's content without a header, and keeps the headers.
+  using Brisola::Funvale::AssetBundles::BundleInstanceId;
+  for (const std::string& header : LetterBundles()) {
+    SCOPED_TRACE(header);
+    EXPECT_TRUE(BundleInstanceId(header, {}).ContainsLevelHeader());
+    const std::string letter = header.substr(9, header.find("-loc-") - 9);
+    const BundleInstanceId own("alphabet-level-" + letter + "-content-loc-english", {});
+    EXPECT_TRUE(own.ContainsContent() && own.ContainsLevel() && !own.ContainsLevelHeader())
+        << "the letter's content is not the game's";
+  }
+  // Half and half: tracing or the crane (a letter without tracing always gets the crane).
+  ASSERT_EQ(content->GeneralConfig().StartMinigameWeights().size(), 2u);
+  for (const auto& weight : content->GeneralConfig().StartMinigameWeights())
+    EXPECT_FLOAT_EQ(weight.Weight, 1.0f);
   const AlphabetGeneralConfig& config = content->GeneralConfig();
   ASSERT_TRUE(config.LineMaterial());
   EXPECT_EQ(config.LineMaterial()->GetInt("_StencilMask"), 0);
@@ -154,14 +170,18 @@ TEST_F(AlphabetContentTest, EachLetterBundleHoldsOneLevelWithItsObjectsAndMaybeA
     SCOPED_TRACE(letters[i]);
     EXPECT_TRUE(letters[i].ends_with("-loc-english"));
     EXPECT_EQ(letters[i].find("content"), std::string::npos);
-    const auto bundle = Load(letters[i]);
-    ASSERT_TRUE(bundle);
+    const auto header = Load(letters[i]);
+    ASSERT_TRUE(header);
     std::vector<std::string> levels;
-    for (const std::string& path : bundle->GetAllAssetPaths()) {
+    for (const std::string& path : header->GetAllAssetPaths()) {
       if (path.ends_with("Level.asset")) levels.push_back(path);
     }
     ASSERT_EQ(levels.size(), 1u);
-    const auto level = bundle->LoadAsset<AlphabetLevel>(levels.front());
+    EXPECT_EQ(header->GetAllAssetPaths().size(), 1u) << "the header holds the level alone";
+    const std::string letter = letters[i].substr(9, letters[i].find("-loc-") - 9);
+    const auto bundle = Load("alphabet-level-" + letter + "-content-loc-english");
+    ASSERT_TRUE(bundle);
+    const auto level = header->LoadAsset<AlphabetLevel>(levels.front());
     ASSERT_TRUE(level);
     EXPECT_EQ(level->Language, "English");
     ASSERT_FALSE(level->Objects.empty());

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "framework/engine/scene/BaseDraggableObject.h"
 #include "games/cafe/CookingIngredient.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "games/cafe/ItemOnConveyor.h"

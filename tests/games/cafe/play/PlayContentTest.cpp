@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <typeinfo>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +20,13 @@
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "base/Any.h"
+#include "base/reflection/Member.h"
+#include "base/reflection/ObjectRef.h"
+#include "base/reflection/Registry.h"
+#include "base/reflection/Type.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "tests/shell/app/ShellAppTest.h"
 
@@ -133,6 +143,68 @@ TEST_F(PlayContentTest, EveryGuestHasItsTriggersItsMouthAndItsVoice) {
     EXPECT_TRUE(body->GetComponentInChildren<Platform::Collider2D>());
   }
   EXPECT_EQ(CountLog("rror"), 0);
+}
+
+// The guest's "dirty" shows as dirt around the mouth that grows with each bite and goes with
+// the napkin's wipes.
+TEST_F(PlayContentTest, EveryGuestShowsTheDirtOfItsMouth) {
+  for (const std::string name : {"Bear", "Bunny"}) {
+    SCOPED_TRACE(name);
+    const auto guest =
+        bundle->LoadAsset<CafeCharacterDescriptor>(kFolder + "Guests/" + name + ".asset");
+    ASSERT_TRUE(guest && guest->Animator);
+    const auto body = Platform::Object::Instantiate(guest->Animator);
+    const auto animator = body->GetComponentInChildren<Platform::Animator>();
+    // "Dirt" follows the mouth's bone; the smudge under it is what grows.
+    const auto dirt = body->Transform()->Find("Dirt");
+    ASSERT_TRUE(animator && dirt);
+    const auto smudge = dirt->Find("Smudge");
+    ASSERT_TRUE(smudge);
+    Step(2);
+    EXPECT_FALSE(dirt->GameObject()->ActiveSelf()) << "a clean guest";
+    float last = 0.0f;
+    for (const float dirty : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+      animator->SetFloat("dirty", dirty);
+      Step(3);
+      ASSERT_TRUE(dirt->GameObject()->ActiveSelf()) << dirty;
+      EXPECT_GT(smudge->LocalScale().x, last) << "more dirt with every bite";
+      last = smudge->LocalScale().x;
+    }
+    animator->SetFloat("dirty", 0.0f);
+    Step(3);
+    EXPECT_FALSE(dirt->GameObject()->ActiveSelf()) << "wiped clean";
+  }
+  EXPECT_EQ(CountLog("rror"), 0);
+}
+
+// A tap on the guest's place in the cooking view is the guest's tap.
+TEST_F(PlayContentTest, TheCookingViewPassesATapOnTheGuestToItsTapAction) {
+  const auto view = Clone<CookingMiniGameCafeInformer>("Prefabs/CookingView.prefab");
+  ASSERT_TRUE(view);
+  const auto tap = view->Transform()->Find("GuestTap");
+  ASSERT_TRUE(tap);
+  const auto area = tap->GetComponent<Platform::Collider2D>();
+  ASSERT_TRUE(area);
+  EXPECT_TRUE(area->OverlapPoint({5.4f, 0.5f})) << "over the standing guest's body";
+  const auto handle = tap->GetComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+  ASSERT_TRUE(handle);
+  // The handle's click list, as the document filled it.
+  using Base::Reflection::MemberFilter;
+  const Base::Reflection::FieldInfo* field =
+      Base::Reflection::Registry::Global()
+          .TypeOf(typeid(*handle))
+          ->GetField("_pointerClickEvents",
+                     MemberFilter::Instance | MemberFilter::Public | MemberFilter::NonPublic);
+  ASSERT_TRUE(field);
+  const Base::Any value = field->GetValue(Base::Reflection::ObjectRef::Of(handle.Get()));
+  const auto* events = value.TryGet<Velmoor::Lib::Util::SimpleDraggableBehaviour::EventList>();
+  ASSERT_TRUE(events);
+  bool tapped = false;
+  for (const auto& event : *events)
+    for (int i = 0; i < event.GetPersistentEventCount(); ++i)
+      tapped = tapped || (event.GetPersistentMethodName(i) == "OnCharachterClicked" &&
+                          event.GetPersistentTarget(i) == Platform::Ref<Platform::Object>(view));
+  EXPECT_TRUE(tapped);
 }
 
 }  // namespace

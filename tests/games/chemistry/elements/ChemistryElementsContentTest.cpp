@@ -115,32 +115,30 @@ TEST_F(ShippedElementTest, TheSodiumCrystalsPlayThroughToTheCatch) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
-// Calcium's chalk is sodium's crystal run in its own bundle: its own controller and sounds must
-// ship beside it, or the run never reaches the next piece.
-TEST_F(ShippedElementTest, TheCalciumChalkPlaysThroughToTheCatch) {
-  const auto experiment = Load("chemistry-content-level-ca", "Experiments/CalciumChalk.prefab");
+// Calcium plays with its water tank in the laboratory and has no experiment of its own: its level
+// opens the bare experiment host, the element in a glass that a tap catches.
+TEST_F(ShippedElementTest, CalciumIsCaughtFromTheBareExperimentHost) {
+  const Ref<Platform::AssetBundle> game = Bundle("chemistry-content");
+  ASSERT_TRUE(game);
+  const auto level =
+      game->LoadAsset<ChemistryLevel>("Assets/AssetBundle/Chemistry/Levels/CalciumLevel.asset");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->LevelSettings.MiniGameReference.Path(),
+            "Assets/AssetBundle/Chemistry/Experiments/CalciumExperiment.prefab");
+  const auto experiment = Load("chemistry-content-level-ca", "Experiments/CalciumExperiment.prefab");
   ASSERT_TRUE(experiment);
   const auto informer = experiment->GetComponent<ChemistryMiniGameInformer>();
-  const auto calcium = experiment->GetComponent<NatriumChemistryMiniGame>();
-  ASSERT_TRUE(informer && calcium);
-  ASSERT_EQ(calcium->_crystals.size(), 3u);
-  ASSERT_EQ(calcium->_crystalHitSounds.size(), 3u);
-  EXPECT_TRUE(calcium->_runSound.Clip && calcium->_crystalDestroyedSound.Clip);
+  ASSERT_TRUE(informer);
+  EXPECT_FALSE(experiment->GetComponentInChildren<NatriumChemistryMiniGame>(true))
+      << "no borrowed experiment";
   int caught = 0;
   const auto subscription = informer->OnElementCatched.Subscribe(
       [&caught](const Ref<ChemistryMiniGameInformer>&) { ++caught; });
   informer->CommandShow();
-  StepSeconds(0.4f);
-  for (const auto& piece : calcium->_crystals) EXPECT_TRUE(piece->ActiveSelf()) << "shown";
-  for (int piece = 2; piece >= 0; --piece) {
-    for (int tap = 0; tap < 3; ++tap) Tap(calcium->_crystals[piece]);
-    StepSeconds(1.0f);
-    EXPECT_FALSE(calcium->IsRunSoundPlaying()) << "the run ended in the next piece";
-  }
-  EXPECT_EQ(calcium->RunCount(), 2);
-  ASSERT_TRUE(calcium->_characterCollider->ActiveSelf());
-  Tap(calcium->_characterCollider);
-  StepSeconds(3.1f);
+  StepSeconds(0.2f);
+  const Ref<Platform::Transform> element = experiment->Transform()->Find("Element");
+  ASSERT_TRUE(element);
+  Tap(element->GameObject());
   EXPECT_EQ(caught, 1);
   EXPECT_TRUE(ExpectNoErrors());
 }

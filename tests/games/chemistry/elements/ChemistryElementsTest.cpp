@@ -32,6 +32,7 @@
 #include "platform/testing/EngineTest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "shell/app/widgets/small/BlendableVolumeChanger.h"
 #include "tests/games/chemistry/experiments/ExperimentTestSupport.h"
 #include "tests/shell/app/TestModules.h"
 
@@ -494,6 +495,24 @@ TEST_F(SodiumWaterTest, DissolvedTheFlushEmptiesTheGlassAndTheCharacterReturns) 
   EXPECT_FALSE(object);
 }
 
+// The asset may offer the flush button while the character still stands beside the glass: the
+// flush then ends in the standing state, so the valve fills the glass again, and the character
+// is not sent back to where it stands already.
+TEST_F(SodiumWaterTest, AFlushThatEndsWithTheCharacterStandingLeavesTheGlassReadyToFill) {
+  FillTo(0.8f);
+  ASSERT_TRUE(glass->IsStanding());
+  glass->EnableFlushButton(false);
+  glass->OnFlushClick();
+  ASSERT_EQ(glass->State(), NatriumState::Flushing);
+  StepSeconds(1.1f);
+  EXPECT_EQ(glass->State(), NatriumState::Standing);
+  EXPECT_TRUE(glass->IsStanding());
+  EXPECT_TRUE(character->Enabled());
+  EXPECT_FALSE(glass->_animator->GetBool("NaBackToStart")) << "it stands at its start already";
+  FillTo(0.3f);
+  EXPECT_GT(glass->WaterLevel(), 0.25f) << "the valve fills the glass again";
+}
+
 // ---- the calcium tank -----------------------------------------------------------------------
 
 class CalciumTest : public ElementsTest {
@@ -598,6 +617,32 @@ TEST_F(CalciumTest, TheDischargeWaitsForAFullCalcificationWithTheCalciumInTheWat
   EXPECT_FLOAT_EQ(tank->WaterLevel(), 0.0f);
   EXPECT_FLOAT_EQ(tank->Calcified(), 0.0f);
   EXPECT_TRUE(tank->_animator->GetBool("CaBackToStart"));
+}
+
+// The release sound is the one that fades with the draining water; the inflow's stays silent.
+TEST_F(CalciumTest, TheDischargeFadesTheReleaseSoundWithTheWaterLevel) {
+  const auto sound = [&](const char* name) {
+    const auto object = Place(name, tank->GameObject());
+    const auto source = object->AddComponent<Platform::AudioSource>();
+    source->SetClip(Platform::AudioClip::Create(name, 8000 * 10, 1, 8000));
+    source->SetLoop(true);
+    return object->AddComponent<BlendableVolumeChanger>();
+  };
+  tank->_releaseWaterSound = sound("Release");
+  tank->_waterFlowSound = sound("Flow");
+  FillTo(0.45f);
+  tank->ReportCalciumInWater();
+  StepSeconds(8.0f);
+  ASSERT_GE(tank->Calcified(), 0.99f);
+  TapDischarge();
+  EXPECT_TRUE(tank->_releaseWaterSound->AudioSource()->IsPlaying());
+  StepSeconds(0.5f);
+  ASSERT_FALSE(tank->_releaseWaterSound->Volumes().empty());
+  EXPECT_NEAR(tank->_releaseWaterSound->Volumes()[0], tank->WaterLevel(), 0.02f);
+  EXPECT_GT(tank->_releaseWaterSound->Volumes()[0], 0.05f) << "half way the water still runs";
+  EXPECT_FLOAT_EQ(tank->_waterFlowSound->Volumes()[0], 0.0f) << "no inflow, no inflow sound";
+  StepSeconds(0.6f);
+  EXPECT_FALSE(tank->_releaseWaterSound->AudioSource()->IsPlaying());
 }
 
 TEST_F(CalciumTest, TheCraneHintRepeatsEveryFifteenSecondsAndAFullTankIgnoresTheCrane) {

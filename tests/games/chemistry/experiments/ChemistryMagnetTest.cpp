@@ -8,8 +8,10 @@
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/experiments/ChemistryMagnet.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/app/widgets/tutorial/TutorialArrowWithHand.h"
 #include "tests/games/chemistry/experiments/ExperimentTestSupport.h"
 #include "tests/shell/app/TestModules.h"
 
@@ -245,6 +247,27 @@ TEST_F(MagnetTest, TheHandPointsAtTheFreedElementUntilItIsCaught) {
   magnet->OnCatched();
   Step(2);
   EXPECT_FALSE(hand->ActiveSelf());
+}
+
+// With the element hanging on, the arrow points the magnet up to the second working height (in
+// the experiment's own space, wherever it stands), which the camera shows.
+TEST_F(MagnetTest, ThePullFreeHintPointsAtTheSecondHeightOnScreen) {
+  const auto arrow = Place("Arrow", root, Vector3(0, 0, 0));
+  arrow->SetActive(false);
+  magnet->_arrowHand = arrow->AddComponent<TutorialArrowWithHand>();
+  magnet->_arrowHandTarget = Place("ArrowTarget", root, Vector3(0, 0, 0))->Transform();
+  root->Transform()->SetPosition({1.0f, -1.5f, 0.0f});
+  magnet->OnJumpedInPile();
+  for (int i = 0; i < 3; ++i) magnet->PartAdded();
+  Attach();
+  StepSeconds(6.2f);
+  ASSERT_TRUE(arrow->ActiveSelf()) << "the pull-free hint shows";
+  const Vector3 target = magnet->_arrowHandTarget->Position();
+  EXPECT_NEAR(target.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(target.y, kHigh - 1.5f, 1e-4f);
+  const Vector3 viewport = camera->WorldToViewportPoint(target);
+  EXPECT_TRUE(viewport.x > 0.0f && viewport.x < 1.0f && viewport.y > 0.0f && viewport.y < 1.0f)
+      << "on screen";
 }
 
 TEST_F(MagnetTest, TheMagnetStaysWithinItsLimits) {

@@ -8,11 +8,13 @@
 
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "framework/engine/sound/AudioClipSound.h"
 #include "games/chemistry/experiments/ChemistryMagnet.h"
 #include "games/chemistry/experiments/ChemistryWater.h"
 #include "games/chemistry/experiments/PhosphorusChemistryMiniGame.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "tests/games/chemistry/experiments/ExperimentTestSupport.h"
 #include "tests/shell/app/ShellAppTest.h"
@@ -160,6 +162,31 @@ TEST_F(ShippedPlayTest, PhosphorusFliesDownFromTheRightRocketAndIsCaught) {
   EXPECT_TRUE(game->ElementClicked());
   StepSeconds(1.3f);
   EXPECT_EQ(catches, 1);
+}
+
+// A drag that begins on a fuse, with no burning match to light it, says "not so fast"; the line
+// ships with the experiment.
+TEST_F(ShippedPlayTest, ReachingForAFuseWithoutAMatchSaysNotSoFast) {
+  const auto experiment = Show("chemistry-content-level-p", "PhosphorusFuses.prefab");
+  ASSERT_TRUE(experiment);
+  const auto game = experiment->GetComponent<PhosphorusChemistryMiniGame>();
+  ASSERT_TRUE(game);
+  const Ref<Quarn::Sound::AudioClipSound> line = game->_notSoFast.As<Quarn::Sound::AudioClipSound>();
+  ASSERT_TRUE(line && line->Data.Clip);
+  const auto playing = [&] {
+    int count = 0;
+    for (const auto& source : Platform::Object::FindObjectsOfType<Platform::AudioSource>())
+      if (source->IsPlaying() && source->Clip() == line->Data.Clip) ++count;
+    return count;
+  };
+  const auto fuse = Find(experiment, "Fuses/Fuse2/Fuse2Collider");
+  ASSERT_TRUE(fuse);
+  const auto handle = fuse->GetComponent<SimpleDraggableBehaviour>();
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(playing(), 0);
+  handle->OnBeginDrag(*PointerAt(camera, fuse->Transform()->Position()));
+  EXPECT_EQ(playing(), 1);
+  EXPECT_FALSE(game->Match()) << "no match struck from a fuse";
 }
 
 }  // namespace

@@ -155,6 +155,18 @@ TEST_F(CookingTest, TheRecipeSplitsNIntoAPlusB) {
   }
 }
 
+TEST_F(CookingTest, DealtItemsSortByTheirHeightInTheMiniGamesViewWhereverItStands) {
+  // The shipped scene stands 300 units up the pet world, its table below the background's
+  // sorting order of -100 only by its own height.
+  cooking->_minigameCamera->Transform()->SetPosition({0.0f, 300.0f, -10.0f});
+  cooking->_itemsRoot->SetPosition({0.0f, 300.0f, 0.0f});
+  ShowWith(0, 4, 0.5f);
+  for (const auto& item : cooking->Items()) {
+    if (!item->IsShown()) continue;
+    EXPECT_EQ(item->_spriteRender->SortingOrder(), 30) << "an item 3 below the view's centre";
+  }
+}
+
 TEST_F(CookingTest, DropsLightTheRecipeInRowOrderAndTheSumIsNarratedAfterTheLast) {
   ShowWith(0, 4, 0.5f);  // 2 + 2
   const auto apples = ItemsWith(Ingredient::Apple);

@@ -102,7 +102,7 @@ TEST_F(PetContentTest, EveryKindHasABodyPerStageWithWhatTheDinosaurDrives) {
 }
 
 TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
-  const int background = DinoController::EnsureBackgroundLayer();
+  const int background = DinoController::FindBackgroundLayer();
   auto ground = CreateObject("Ground");
   ground->SetLayer(background);
   ground->Transform()->SetPosition({0.0f, -0.25f, 0.0f});
@@ -152,7 +152,7 @@ TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
 
 TEST_F(PetContentTest, ASleepingDinosaurLoopsItsSleepSoundUntilItWakes) {
   auto ground = CreateObject("Ground");
-  ground->SetLayer(DinoController::EnsureBackgroundLayer());
+  ground->SetLayer(DinoController::FindBackgroundLayer());
   ground->Transform()->SetPosition({0.0f, -0.25f, 0.0f});
   ground->AddComponent<Platform::BoxCollider>()->SetSize({40.0f, 0.5f, 12.0f});
   auto dinoTemplate =

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/DocumentLoader.h"
+#include "platform/assets/LayerTables.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -74,7 +76,10 @@ Platform::Routine PetRunToEnd(Platform::Routine routine, bool& done) {
 void PetTest::SetUp() {
   EngineTest::SetUp();
   Velmoor::App::Testing::RegisterTestModules();
-  backgroundLayer = DinoController::EnsureBackgroundLayer();
+  // The ground's layer comes from the project's layer table.
+  Platform::LayerTables::ApplyProjectTables(std::filesystem::path(FUNVALE_CONTENT_DIR) /
+                                            "Resources");
+  backgroundLayer = DinoController::FindBackgroundLayer();
   ground = CreateObject("Ground");
   ground->SetLayer(backgroundLayer);
   ground->Transform()->SetPosition({0.0f, -0.5f, 0.0f});

@@ -324,6 +324,15 @@ TEST_F(DinoExperienceTest, AnAwardWithoutAFreeElementOnlyLogs) {
   EXPECT_EQ(ball->state, State::Deactivated);
 }
 
+TEST_F(DinoExperienceTest, ALevelWithoutAnAwardHandsOutNothingAndLogsNoError) {
+  Levels({{20, Award::None}, {30, Award::Ball}});
+  const Ref<StandInElement> ball = Element("Ball", Award::Ball, 4);
+  Start();
+  controller->RunAward(Award::None);
+  EXPECT_EQ(CountLog("Доступный для активации элемент не найден"), 0);
+  EXPECT_EQ(ball->state, State::Deactivated);
+}
+
 TEST_F(DinoExperienceTest, ANewEggIsShownAndTheCameraGlidesToIt) {
   Levels({{20, Award::Dino}});
   config->_eggCareInterval = {30, 30};

@@ -159,15 +159,26 @@ TEST_F(PlayerInfoViewTest, ALevelUpPlaysOnACopyOfTheLabelThenCountsUp) {
   EXPECT_NEAR(Fill(), 0.1f, 1e-5f) << "the rest fills the new level";
 }
 
-TEST_F(PlayerInfoViewTest, TheDisplayEndsForGoodOnceItsPanelIsHidden) {
+// A hidden panel holds the queue (a level's award waits in its action's callback) and plays it
+// once shown again; only a panel that is gone ends the display.
+TEST_F(PlayerInfoViewTest, AHiddenPanelHoldsTheQueueUntilItShowsAgain) {
   Init(0, 0);
   panel->SetActive(false);
   Step(2);
-  panel->SetActive(true);
   view->AppendAction(Experience(10));
   StepSeconds(1.5f);
-  EXPECT_TRUE(finished.empty());
+  EXPECT_TRUE(finished.empty()) << "nothing plays while hidden";
   EXPECT_EQ(view->QueuedActions(), 1u);
+  panel->SetActive(true);
+  StepSeconds(1.5f);
+  EXPECT_EQ(finished, std::vector<std::string>{"exp 10"});
+  EXPECT_EQ(view->QueuedActions(), 0u);
+
+  Platform::Object::Destroy(view->PlayerLevelText->GameObject());
+  Step(2);
+  view->AppendAction(Experience(5));
+  StepSeconds(1.5f);
+  EXPECT_EQ(finished.size(), 1u) << "a display without its label has ended";
 }
 
 }  // namespace

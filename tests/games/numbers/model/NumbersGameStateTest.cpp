@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "games/numbers/NumbersRootInformer.h"
 #include "games/numbers/NumbersViewInformer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/ui/graphics/Image.h"
 #include "shell/app/levels/NavigationItem.h"
 #include "shell/app/levels/NavigationPanel.h"
+#include "shell/app/ui/root/UIInformer.h"
 #include "tests/games/numbers/model/NumbersStateFixture.h"
 
 namespace Velmoor::App::Numbers::Testing {
@@ -102,6 +110,66 @@ TEST_F(NumbersStateTest, CompletingAnEarlierLevelMovesToTheLevelAfterIt) {
   ASSERT_TRUE(StepUntil([&] { return Running(*state) && Running(*state) != first; }));
   ASSERT_TRUE(state->CurrentLevel());
   EXPECT_EQ(state->CurrentLevel()->ID(), 2) << "the one after it, not the first not completed";
+  EXPECT_FALSE(MenuIsNext());
+}
+
+// A level that leaves by itself hands over its background's target circle: the screen closes in
+// a circle around it (its offset moved by its transform, on the numbers camera), the next level
+// opens once the screen is covered, and the screen opens again.
+TEST_F(NumbersStateTest, ACompletedLevelLeavesThroughTheCircleAroundItsTarget) {
+  Prepare(ThreeLevels());
+  const auto state = Start();
+  const auto first = Running(*state);
+  ASSERT_TRUE(first);
+  const Platform::Ref<UIInformer> root = Platform::Object::FindObjectOfType<UIInformer>();
+  ASSERT_TRUE(root);
+  const Platform::Ref<Platform::Camera> camera = state->NumbersScene()->NumbersCamera;
+  ASSERT_TRUE(camera);
+  const auto circle = CreateWith<Platform::CircleCollider2D>("Target");
+  circle->Transform()->SetPosition({1.5f, -1.0f, 0.0f});
+  circle->SetOffset({0.5f, 0.25f});
+  circle->SetRadius(0.5f);
+  first->Complete();
+  first->Leave(circle);
+  EXPECT_EQ(first->closed, 0) << "the level stays on screen while the circle closes in";
+  const Platform::Ref<Platform::MeshFilter> effect = root->CircleEffectMeshFilter();
+  ASSERT_TRUE(effect);
+  EXPECT_TRUE(effect->GameObject()->ActiveSelf()) << "the circle closes in";
+  EXPECT_TRUE(root->FadeoutImage()->RaycastTarget());
+
+  // Early in the close the hole is small and on screen: its outline's points sit around the
+  // target as the UI camera shows it (the screen's corners and edge points left out).
+  StepSeconds(0.3f);
+  EXPECT_EQ(FakeNumbersLevel::made.size(), 1u) << "nothing opens before the screen is covered";
+  const Platform::Ref<Platform::Camera> uiCamera = root->UICamera();
+  ASSERT_TRUE(uiCamera);
+  const Platform::Vector3 viewport = camera->WorldToViewportPoint({2.0f, -0.75f, 0.0f});
+  const Platform::Vector3 expected = uiCamera->ViewportToWorldPoint(viewport);
+  const Platform::Vector3 low = uiCamera->ViewportToWorldPoint({0, 0, 0});
+  const Platform::Vector3 high = uiCamera->ViewportToWorldPoint({1, 1, 0});
+  const Platform::Ref<Platform::Transform> meshSpace = effect->Transform();
+  Platform::Vector3 sum;
+  int inside = 0;
+  ASSERT_TRUE(effect->SharedMesh());
+  for (const Platform::Vector3& local : effect->SharedMesh()->Vertices()) {
+    const Platform::Vector3 v = meshSpace->TransformPoint(local);
+    const float edge = 1e-3f * (high.x - low.x);
+    if (std::abs(v.x - low.x) < edge || std::abs(v.x - high.x) < edge ||
+        std::abs(v.y - low.y) < edge || std::abs(v.y - high.y) < edge)
+      continue;
+    sum = sum + v;
+    ++inside;
+  }
+  ASSERT_GT(inside, 8);
+  EXPECT_NEAR(sum.x / static_cast<float>(inside), expected.x, 0.02f * (high.x - low.x));
+  EXPECT_NEAR(sum.y / static_cast<float>(inside), expected.y, 0.02f * (high.y - low.y));
+
+  ASSERT_TRUE(StepUntil([&] { return Running(*state) && Running(*state) != first; }));
+  EXPECT_EQ(first->closed, 1);
+  EXPECT_EQ(state->CurrentLevel()->ID(), 2);
+  EXPECT_FALSE(effect->GameObject()->ActiveSelf());
+  StepSeconds(1.0f);
+  EXPECT_EQ(root->FadeoutImage()->Color().a, 0.0f) << "the screen opens on the next level";
   EXPECT_FALSE(MenuIsNext());
 }
 

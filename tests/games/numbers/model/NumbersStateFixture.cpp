@@ -8,6 +8,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
@@ -50,7 +54,9 @@ constexpr const char* kSounds = R"({"type": "Velmoor.App.Numbers.NumbersContentB
   "fields": {"NumberSounds": [{"Language": "English"}]}})";
 constexpr const char* kScene = R"({"components": [
     {"type": "Velmoor.App.Numbers.NumbersRootInformer", "fields": {"NumbersCamera": {"ref": "Camera"}}}],
-  "children": [{"name": "Camera", "components": [{"type": "Platform.Camera"}]}]})";
+  "children": [{"name": "Camera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
+                "components": [{"type": "Platform.Camera",
+                                "fields": {"orthographic": true, "orthographicSize": 5.0}}]}]})";
 constexpr const char* kView = R"({"rectTransform": {},
   "components": [{"type": "Velmoor.App.Numbers.NumbersViewInformer",
                   "fields": {"_navigationPanel": {"ref": "Strip"}}}],
@@ -96,6 +102,18 @@ void NumbersStateTest::SetUp() {
   Platform::Testing::SetField(
       *informer, "_closeSound",
       Base::Any::From(CreateWith<Platform::AudioSource>("CloseSound", root->Transform())));
+  // The UI camera and its circle effect (the leaving level's circle fade draws with them).
+  const auto uiCamera = CreateWith<Platform::Camera>("UICamera");
+  uiCamera->SetOrthographic(true);
+  uiCamera->SetOrthographicSize(5.0f);
+  uiCamera->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
+  const auto circle = CreateObject("CircleEffect", uiCamera->Transform());
+  circle->Transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+  circle->AddComponent<Platform::MeshRenderer>();
+  circle->SetActive(false);
+  Platform::Testing::SetField(*informer, "_uiCamera", Base::Any::From(uiCamera));
+  Platform::Testing::SetField(*informer, "_circleEffectMeshFilter",
+                              Base::Any::From(circle->AddComponent<Platform::MeshFilter>()));
   // The shell's own views (the loading overlay).
   Platform::Resources::AddRoot(ContentDir() / "Resources");
 }
@@ -150,10 +168,14 @@ void NumbersStateTest::Prepare(const std::vector<Level>& levels) {
                  R"(, "View": )" + Reference("Numbers/View/NumbersView.prefab", kContentBundle) +
                  R"(}, "NumbersGameScene": )" +
                  Reference("Numbers/Scene/NumbersScene.prefab", kContentBundle) + "}}"}});
-  PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  const auto ui = std::make_shared<UIController>();
+  PermanentServicesCreator::Add<IUIController>(ui);
   PermanentServicesCreator::Add<INumbersNeighbours>(std::make_shared<NumbersNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
   StartServices();
+  // The app configuration's circle steps (the described configuration has none, and a circle
+  // without steps would cover the screen on the next frame).
+  ui->SetZoomSteps({{.Duration = 0.35f, .Scale = 0.4f}, {.Duration = 0.25f, .Scale = 0.0f}});
   content = FunvaleConfig::Instance()->AppContents().at(0).As<NumbersGameContent>();
   ASSERT_TRUE(content);
   // The default set from any age, the "2_level" one from five.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/storage/serialization/JsonSerializer.h"
 #include "games/common/cargo/IContainerController.h"
@@ -126,6 +130,46 @@ TEST_F(BoardTest, AReopenedLevelShowsItsPlacedPiecesAtOnceAndSilently) {
     StepSeconds(1.2f);
     EXPECT_EQ(board->CurrentSound().Clip() == hello && board->CurrentSound().IsPlaying(), c.hello)
         << c.placed;
+  }
+}
+
+// The record's permutation deals cell k to tray spot PieceSpawnPositions[k]: a level reopened
+// (after the app was closed, say) lays its loose pieces out where they were. A record whose
+// permutation is not one of the cells deals at random and is left as it is.
+TEST_F(BoardTest, TheLoosePiecesLieOnTheTraySpotsTheRecordNames) {
+  const std::vector<Platform::Vector3> spots = [&] {
+    std::vector<Platform::Vector3> places;
+    for (const auto& layout : view->Slots)
+      if (layout.Dimension == PuzzleDimension::Puzzle3X3)
+        for (const auto& spot : layout.Positions) places.push_back(spot->Position());
+    return places;
+  }();
+  ASSERT_GE(spots.size(), 9u);
+  const auto record = Record();
+  record->CheckpointIndex = PuzzleCheckpointIndex::Started;
+  record->PieceAssembleStatus.assign(9, false);
+  record->PieceSpawnPositions = {8, 3, 0, 5, 1, 7, 2, 6, 4};
+  const auto board = Build(Args());
+  EXPECT_EQ(Record()->PieceSpawnPositions, (std::vector<std::uint8_t>{8, 3, 0, 5, 1, 7, 2, 6, 4}));
+  for (std::int32_t k = 0; k < 9; ++k)
+    EXPECT_EQ(Piece(*board, k)->PieceView()->GameObject()->Transform()->Position(),
+              spots[Record()->PieceSpawnPositions[static_cast<std::size_t>(k)]])
+        << k;
+
+  for (const std::vector<std::uint8_t>& damaged :
+       {std::vector<std::uint8_t>{0, 1, 2}, std::vector<std::uint8_t>{0, 0, 1, 2, 3, 4, 5, 6, 7},
+        std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 9}}) {
+    Record()->PieceSpawnPositions = damaged;
+    board->Initialize(Args());
+    Step();
+    std::vector<bool> taken(9, false);
+    for (std::int32_t k = 0; k < 9; ++k) {
+      const Platform::Vector3 at = Piece(*board, k)->PieceView()->GameObject()->Transform()->Position();
+      const auto spot = std::find(spots.begin(), spots.begin() + 9, at);
+      ASSERT_NE(spot, spots.begin() + 9) << "every piece lies on a spot";
+      EXPECT_FALSE(taken[static_cast<std::size_t>(spot - spots.begin())]) << "one piece a spot";
+      taken[static_cast<std::size_t>(spot - spots.begin())] = true;
+    }
   }
 }
 

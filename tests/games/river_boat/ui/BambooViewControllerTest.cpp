@@ -11,6 +11,7 @@
 #include "games/river_boat/ui/BambooViewInformer.h"
 #include "games/river_boat/world/IPlayerController.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
@@ -86,6 +87,24 @@ TEST_F(BambooViewTest, TheDragTutorialEndsWhenItsCargoIsDragged) {
   Step();
   EXPECT_FALSE(view->HandHintInstance());
   EXPECT_FALSE(view->HelpLoop().IsActive());
+}
+
+TEST_F(BambooViewTest, TheDragHandKeepsAHandsSizeOnTheUiCameraWhateverTheCanvasScale) {
+  ASSERT_TRUE(PlayUntilBlocked(*state));
+  const auto& view = state->View();
+  // The view under a canvas of a 720-line screen: 0.35 of its pixels per reference unit.
+  view->Informer()->Transform()->SetLocalScale({0.35f, 0.35f, 0.35f});
+  state->ShowDragHelp();
+  const auto hand = view->HandHintInstance();
+  ASSERT_TRUE(hand);
+  EXPECT_NEAR(hand->Transform()->LossyScale().x, 0.7f, 1e-4f);
+  // The UI camera shows ten units from top to bottom: the palm stays about a tenth of that.
+  const auto palm = hand->Transform()->Find("Palm");
+  ASSERT_TRUE(palm);
+  const float size =
+      palm->GameObject()->GetComponent<Platform::SpriteRenderer>()->Bounds().Size().x;
+  EXPECT_GT(size, 0.5f);
+  EXPECT_LT(size, 1.5f);
 }
 
 TEST_F(BambooViewTest, TheEndPanelFadesInAfterItsDelayWhileTheOverlayFadesAtOnce) {

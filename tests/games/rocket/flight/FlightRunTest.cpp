@@ -181,6 +181,28 @@ TEST_F(FlightRunTest, ObjectsWithoutAFlightComponentAreIgnored) {
   EXPECT_EQ(run->ShieldSize(), 0);
 }
 
+// A speed zone and a black hole work on the rocket's 2D shape; the rocket's 3D touch leaves them
+// in their line (the collector takes them once passed).
+TEST_F(FlightRunTest, TheRocketsTouchLeavesSpeedZonesAndBlackHolesInPlace) {
+  flight->DefaultPattern = Pattern("Default", {{2.0f, "D-B-D-B"}}, 0, 0, 1.0f, 4.0f);
+  Start();
+  FlyTo(10.0f);
+  for (const FlightObjectType kind : {FlightObjectType::DustCloudBoost,
+                                      FlightObjectType::BlackHoleBoost}) {
+    Ref<ZorbitFlightObjectComponent> touched;
+    for (const auto& line : flight->GeneratedLines())
+      for (const auto& object : line->Objects)
+        if (object->ObjectType == kind && !touched) touched = object;
+    ASSERT_TRUE(touched) << static_cast<int>(kind);
+    run->CommandObjectPickedUp(touched->GameObject());
+    StepSeconds(1.2f);
+    EXPECT_TRUE(flight->GetLineForObject(touched)) << "still in its line";
+    EXPECT_FALSE(touched->IsHiding());
+    flight->ObjectCollectorPickedUpHandler(touched->Collider());
+    EXPECT_FALSE(flight->GetLineForObject(touched)) << "the collector took it";
+  }
+}
+
 TEST_F(FlightRunTest, ClosingStopsTheRunAndReportsOnce) {
   const auto view = CreateWith<ZorbitFlightViewInformer>("View");
   Start();

@@ -17,6 +17,8 @@
 namespace Velmoor::App::Zorbit::Testing {
 namespace {
 
+using Platform::Ref;
+
 class HangarFlowTest : public ZorbitTest {
  protected:
   // A part object with its joints, `height` tall.

@@ -100,9 +100,9 @@ TEST_F(FlightContentTest, EveryTemplateIsOfTheKindItIsUsedFor) {
   for (const auto& [kind, prefab] : uses) {
     ASSERT_TRUE(prefab) << FlightObjectTypeName(kind);
     EXPECT_EQ(prefab->ObjectType, kind) << prefab->GameObject()->Name();
-    // The rocket picks up everything but the zones and black holes, which act on its 2D shape.
-    const bool picked = kind != T::DustCloudBoost && kind != T::BlackHoleBoost;
-    EXPECT_EQ(static_cast<bool>(prefab->Collider()), picked) << prefab->GameObject()->Name();
+    // Every one has its 3D trigger: the rocket picks up all but the zones and black holes
+    // (which act on its 2D shape), and the collector takes each one the rocket passed.
+    EXPECT_TRUE(prefab->Collider()) << prefab->GameObject()->Name();
   }
 }
 
@@ -189,6 +189,32 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
   // Nobody frees the touched one here (the flight run does): it too goes on to the collector.
   EXPECT_EQ(flight->ObjectsPool().size(), 4u);
   EXPECT_TRUE(flight->GeneratedLines().at(0)->Objects.empty());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The shipped speed zone and black hole are met by the collector like every other object the
+// rocket passed, so they leave their lines and go back to the pool.
+TEST_F(FlightContentTest, SpeedZonesAndBlackHolesThatThePlayerPassedAreCollected) {
+  const Ref<Platform::GameObject> clone = Platform::Object::Instantiate(config->FlightInformer());
+  const Ref<ZorbitFlightInformer> flight = clone->GetComponent<ZorbitFlightInformer>();
+  flight->Init({}, config->Levels().at(0), {});
+  flight->Rocket->OnObjectPickedUpAction = [](Ref<Platform::GameObject>) {};
+  // Away from the rocket's lane, which the line tokens leave empty.
+  const std::string lane = std::to_string(flight->CurrentRocketLineIndex());
+  const std::string line = flight->CurrentRocketLineIndex() < 2 ? " - - -D" : "D- - - ";
+  const std::string holes = flight->CurrentRocketLineIndex() < 2 ? " - - -B" : "B- - - ";
+  const float y = flight->PlanetHolder->Transform()->Position().y;
+  flight->GenerateLine({}, line, false, y, 0.0f);
+  flight->GenerateLine({}, holes, false, y + 1.5f, 0.0f);
+  ASSERT_EQ(flight->GeneratedLines().size(), 2u);
+  const auto zone = flight->GeneratedLines().at(0)->Objects.at(0);
+  const auto hole = flight->GeneratedLines().at(1)->Objects.at(0);
+  EXPECT_EQ(zone->ObjectType, FlightObjectType::DustCloudBoost);
+  EXPECT_EQ(hole->ObjectType, FlightObjectType::BlackHoleBoost);
+  StepSeconds(8.0f);
+  EXPECT_FALSE(flight->GetLineForObject(zone)) << "the passed speed zone was collected";
+  EXPECT_FALSE(flight->GetLineForObject(hole)) << "the passed black hole was collected";
+  EXPECT_EQ(flight->ObjectsPool().size(), 2u) << lane;
   EXPECT_TRUE(ExpectNoErrors());
 }
 

@@ -199,7 +199,8 @@ TEST_F(SafariLevelFlowTest, ValidationSortsTheLevelsAndLogsWhatIsWrong) {
   for (const Level& level : set_->levels) order.push_back(level.ID);
   EXPECT_EQ(order, (std::vector<std::string>{"0_0", "0_1", "1_0", "2_9", "2_9", "2_10", "7", "10_0"}));
   EXPECT_EQ(CountLog("Level with ID 7 has wrong format ", Platform::LogType::Error), 1);
-  EXPECT_EQ(CountLog("Found level with a duplciate ID: 2_9", Platform::LogType::Error), 1);
+  EXPECT_EQ(CountLog("Found level with a duplciate ID: 2_9", Platform::LogType::Error), 2)
+      << "one for each of the two levels";
   EXPECT_EQ(CountLog("Found level with a empty nextLevelOptions list. ID: 10_0",
                      Platform::LogType::Warning),
             1);

@@ -78,7 +78,7 @@ TEST_F(CargoTest, ReleasedCargoLyingStillStopsOnceAndTakesItsSafePointThere) {
   Steps(3);  // a new cargo counts as moving until three positions are recorded
   EXPECT_EQ(stops, 1);
   crate->OnDragStart();
-  EXPECT_EQ(box->SortingLayerName(), "Default");  // "SafariDrag" is not a defined layer here
+  EXPECT_EQ(box->SortingLayerName(), "SafariDrag");  // above every crate lying still
   crate->Transform()->SetPosition({3, 1, 0});
   crate->OnDragFinish();
   Steps(2);  // the jump is still among the three recorded positions

@@ -58,9 +58,6 @@ Platform::Ref<Platform::GameObject> WorldTest::MakeZone(const std::string& name,
                                                         const Platform::Vector3& position) {
   Platform::Ref<Platform::GameObject> object = CreateObject(name);
   object->Transform()->SetPosition(position);
-  Platform::Ref<Platform::Rigidbody2D> body = object->AddComponent<Platform::Rigidbody2D>();
-  body->SetGravityScale(0.0f);
-  body->SetConstraints(Platform::RigidbodyConstraints2D::FreezeAll);
   Platform::Ref<Platform::BoxCollider2D> box = object->AddComponent<Platform::BoxCollider2D>();
   box->SetSize({2.0f, 2.0f});
   box->SetIsTrigger(true);

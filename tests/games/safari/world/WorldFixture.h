@@ -31,7 +31,7 @@ class WorldTest : public KitTest {
   // unless `gravity`).
   Platform::Ref<Cargo> MakeCargo(const std::string& name, const Platform::Vector3& position,
                                  std::vector<std::string> tags, bool gravity = false);
-  // A zone object: a weightless frozen body and a 2 x 2 trigger box.
+  // A zone object: a 2 x 2 trigger box of its own (no body), as the content's are.
   Platform::Ref<Platform::GameObject> MakeZone(const std::string& name,
                                                const Platform::Vector3& position);
   // Physics steps (0.02 s frames, one step each).

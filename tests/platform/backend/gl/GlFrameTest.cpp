@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +20,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/FileBytes.h"
 
 namespace Platform::Testing {
 namespace {
@@ -107,11 +106,6 @@ class GlFrameTest : public EngineTest {
   std::unique_ptr<Sdl::Backend> backend_;
 };
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(GlFrameTest, WindowAndOffscreenFramesReadBackTheSame) {
   MakeScene();
   Attach(Sdl::RendererKind::Gl);
@@ -131,7 +125,7 @@ TEST_F(GlFrameTest, WindowAndOffscreenFramesReadBackTheSame) {
     ASSERT_TRUE(window.SaveScreenshot(TempFolder() / "window.png"));
     backend_.reset();
   }
-  EXPECT_EQ(ReadFile(TempFolder() / "window.png"), ReadFile(TempFolder() / "offscreen.png"));
+  EXPECT_EQ(FileBytes(TempFolder() / "window.png"), FileBytes(TempFolder() / "offscreen.png"));
 }
 
 TEST_F(GlFrameTest, SamplerWithoutMasksMatchesTheSdlRenderer) {

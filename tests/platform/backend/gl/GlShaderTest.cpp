@@ -133,6 +133,97 @@ TEST_F(GlShaderTest, ShaderWithoutAProgramDrawsWithTheDefaultOneAndWarnsOnce) {
   EXPECT_EQ(CountLog("'No/Such Shader'", LogType::Warning), 1) << "the engine's own warning only";
 }
 
+TEST_F(GlShaderTest, TheMainTextureOffsetAndScaleMoveWhatMeshesAndSpritesDraw) {
+  MakeCamera();
+  // Left half red, right half blue; a quad (left) and a sprite (right) of 100 pixels each.
+  Ref<Texture2D> picture = MakeTexture(100, 100, Color::Blue());
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 50; ++x) picture->SetPixel(x, y, Color::Red());
+  picture->Apply();
+  Ref<Material> surface = MakeMaterial("Unlit/Texture");
+  surface->SetMainTexture(picture);
+  MakeQuad({-1, 0, 0}, {1, 1}, surface);
+  Ref<SpriteRenderer> belt = MakeSpriteAt({1, 0, 0}, Color::White(), 100, picture);
+  Draw();
+  EXPECT_EQ(At(35, 120), kRed);
+  EXPECT_EQ(At(235, 120), kRed);
+  surface->SetMainTextureOffset({0.5f, 0});
+  belt->Material()->SetMainTextureOffset({0.5f, 0});
+  Draw();
+  EXPECT_EQ(At(35, 120), kBlue) << "the quad's picture moved by half its width";
+  EXPECT_EQ(At(85, 120), kRed) << "and wrapped around";
+  EXPECT_EQ(At(235, 120), kBlue) << "the sprite's too";
+  surface->SetMainTextureOffset({0, 0});
+  surface->SetMainTextureScale({2, 1});
+  Draw();
+  EXPECT_EQ(At(22, 120), kRed);
+  EXPECT_EQ(At(47, 120), kBlue);
+  EXPECT_EQ(At(72, 120), kRed) << "the picture twice across the quad";
+}
+
+TEST_F(GlShaderTest, AShaderWithAProgramOfItsOwnDrawsWithItFromItsMaterial) {
+  Shader::Define(
+      {"Test/Swap",
+       {{"_MainTex", ShaderPropertyType::Texture, {}}, {"_Mix", ShaderPropertyType::Float, {}}},
+       3000,
+       ShaderBlend::Alpha},
+      {}, R"(
+uniform float _Mix;
+void main() {
+  vec4 c = texture(_MainTex, v_uv) * v_color;
+  Emit(vec4(mix(c.rgb, c.bgr, _Mix), c.a));
+}
+)");
+  MakeCamera();
+  Ref<Material> swapped = MakeMaterial("Test/Swap");
+  swapped->SetFloat("_Mix", 1.0f);
+  MakeSpriteAt({-0.5f, 0, 0}, Color::Red())->SetSharedMaterial(swapped);
+  MakeSpriteAt({0.5f, 0, 0}, Color::Red())->SetSharedMaterial(MakeMaterial("Test/Swap"));
+  Draw(2);
+  EXPECT_EQ(At(110, 120), kBlue) << "red turned into blue by the program";
+  EXPECT_EQ(At(210, 120), kRed) << "its material's own value";
+  EXPECT_EQ(CountLog("GL renderer"), 0);
+}
+
+TEST_F(GlShaderTest, AProgramOfItsOwnDrawsAfterTheSpriteProgramInTheSameView) {
+  // The avatar's case: plain sprites draw first, then parts whose shader brings its program;
+  // each program needs the view's matrix, however many the list used before it.
+  Shader::Define({"Test/Tinted",
+                  {{"_MainTex", ShaderPropertyType::Texture, {}},
+                   {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}}},
+                  3000,
+                  ShaderBlend::Alpha},
+                 {}, R"(
+uniform vec4 _Color;
+void main() { Emit(texture(_MainTex, v_uv) * v_color * _Color); }
+)");
+  MakeCamera();
+  MakeSpriteWith(MakeMaterial("Sprites/Default"), 0, {-0.8f, 0, 0}, Color::Green());
+  Ref<Material> tinted = MakeMaterial("Test/Tinted");
+  tinted->SetColor("_Color", Color::Blue());
+  MakeSpriteWith(tinted, 1, {0, 0, 0}, Color::White());
+  MakeSpriteWith(MakeMaterial("Sprites/Default"), 2, {0.8f, 0, 0}, Color::Red());
+  MakeSpriteWith(tinted, 3, {0, 0.8f, 0}, Color::White());
+  Draw();
+  EXPECT_EQ(At(80, 120), kGreen);
+  EXPECT_EQ(At(160, 120), kBlue) << "the first part of its own program";
+  EXPECT_EQ(At(240, 120), kRed);
+  EXPECT_EQ(At(160, 200), kBlue) << "the second one, after the sprite program again";
+  EXPECT_EQ(CountLog("GL renderer"), 0);
+}
+
+TEST_F(GlShaderTest, AProgramThatDoesNotCompileIsLoggedOnceAndDrawsAsASprite) {
+  Shader::Define({"Test/Broken", {}, 3000, ShaderBlend::Alpha}, {},
+                 "void main() { Emit(vec4(undefined_thing)); }");
+  MakeCamera();
+  MakeSpriteAt({}, Color::Green())->SetSharedMaterial(MakeMaterial("Test/Broken"));
+  Draw(3);
+  EXPECT_EQ(At(160, 120), kGreen);
+  EXPECT_EQ(CountLog("the program of the shader 'Test/Broken' does not compile", LogType::Error),
+            1);
+  EXPECT_EQ(CountLog("no program for the shader 'Test/Broken'", LogType::Warning), 1);
+}
+
 TEST_F(GlShaderTest, GlobalTextureIsSampledByNameWhenTheMaterialHasNone) {
   MakeCamera();
   Ref<Texture2D> glow = MakeTexture(8, 8, Color(0, 0.5f, 0, 1));

@@ -5,6 +5,7 @@
 
 #include "platform/physics/3d/BoxCollider.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/ui/events/Physics2DRaycaster.h"
@@ -119,6 +120,30 @@ TEST_F(RaycastOrderTest, DepthComparesOnlyUnderOneRootRaycaster) {
   EXPECT_THAT(Order(), ElementsAre("NestedDeep", "RootFar", "SeparateDeep"));
 }
 
+TEST_F(RaycastOrderTest, OnlyCamerasThatDrawTakePointerEvents) {
+  // The game's camera in front of a camera left behind, switched off, with a catcher of its own.
+  Ref<Camera> game = CreateWith<Camera>("GameCamera");
+  Ref<Camera> behind = CreateWith<Camera>("BehindCamera");
+  behind->SetDepth(10);
+  Ref<FixedRaycaster> seen = Raycaster("Seen");
+  seen->camera = game;
+  seen->hits = {Hit("Apple")};
+  Ref<FixedRaycaster> left = Raycaster("Left");
+  left->camera = behind;
+  left->hits = {Hit("DragCollider")};
+  Ref<FixedRaycaster> overlay = Raycaster("Overlay");  // no camera: the screen's own
+  overlay->sortOrder = 0;
+  overlay->hits = {Hit("Button")};
+  EXPECT_THAT(Order(), ElementsAre("Button", "DragCollider", "Apple"));
+  behind->SetEnabled(false);
+  EXPECT_THAT(Order(), ElementsAre("Button", "Apple")) << "a camera switched off";
+  behind->SetEnabled(true);
+  behind->GameObject()->SetActive(false);
+  EXPECT_THAT(Order(), ElementsAre("Button", "Apple")) << "a camera whose object is off";
+  game->SetEnabled(false);
+  EXPECT_THAT(Order(), ElementsAre("Button"));
+}
+
 TEST_F(RaycastOrderTest, DisabledRaycastersAreLeftOut) {
   Ref<FixedRaycaster> on = Raycaster("On");
   on->hits = {Hit("Seen")};
@@ -186,6 +211,24 @@ TEST_F(PhysicsRaycasterTest, PointersOutsideTheCameraRectHitNothing) {
   Sprite2D("Box", {0, 0, 0});
   EXPECT_THAT(HitsAt(Screen({0, 0, 0})), ElementsAre("Box"));
   EXPECT_THAT(HitsAt({100, 540}), ::testing::IsEmpty());
+}
+
+TEST_F(PhysicsRaycasterTest, ABodyThatIsNotSimulatedTakesNoTapButATapAreaOfItsOwnDoes) {
+  camera->GameObject()->AddComponent<Physics2DRaycaster>();
+  Ref<GameObject> fruit = Sprite2D("Fruit", {0, 0, 0});
+  fruit->AddComponent<Rigidbody2D>()->SetSimulated(false);
+  Ref<GameObject> area = CreateObject("TapArea", fruit->Transform());
+  area->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  Ref<BoxCollider2D> box = area->AddComponent<BoxCollider2D>();
+  box->SetSize({1.5f, 1.5f});
+  box->SetIsTrigger(true);
+  area->AddComponent<PressHandler>();
+  Step(1);
+  EXPECT_THAT(HitsAt(Screen({0, 0, 0})), ElementsAre("TapArea"));
+  TapAt(Screen({0, 0, 0}));
+  EXPECT_THAT(TakeLog(), ElementsAre("TapArea:Down", "TapArea:Up", "TapArea:Click"));
+  fruit->GetComponent<Rigidbody2D>()->SetSimulated(true);
+  EXPECT_THAT(HitsAt(Screen({0, 0, 0})), ::testing::UnorderedElementsAre("Fruit", "TapArea"));
 }
 
 TEST_F(PhysicsRaycasterTest, ThreeDimensionalCollidersOrderByDistance) {

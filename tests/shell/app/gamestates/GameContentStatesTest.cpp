@@ -228,6 +228,21 @@ TEST_F(GameContentStatesTest, AdditionalBundlesOnTheDeviceAreLoadedAtOnceWithout
   EXPECT_TRUE(Manager()->GetEntry("sample-extra-b")->IsLoaded());
 }
 
+// The language bundles are content bundles without a level header, which the game's own
+// bundle pass leaves alone: only the expanded names load them.
+TEST_F(GameContentStatesTest, AdditionalBundleNamesTakeTheContentLanguageAndPatterns) {
+  Start({.shipped = {"sample-content", "sample-content-extra-english",
+                     "sample-content-extra-french", "sample-level-1"},
+         .served = {"sample-level-2"},
+         .additional = {"sample-content-extra-{il}", "sample-level-*"}});
+  const auto state = Visit();
+  ASSERT_TRUE(state);
+  ASSERT_TRUE(StepUntil([&] { return state->IsAllPremiumLoaded; }));
+  for (const char* name : {"sample-content-extra-english", "sample-level-1", "sample-level-2"})
+    EXPECT_TRUE(Manager()->GetEntry(name)->IsLoaded()) << name;
+  EXPECT_FALSE(Manager()->GetEntry("sample-content-extra-french")->IsLoaded());
+}
+
 TEST_F(GameContentStatesTest, TwoDownloadingBundlesRaiseOneEventAfterTheSecond) {
   Start({.shipped = {"sample-content"},
          .served = {"sample-extra-a", "sample-extra-b"},

@@ -7,7 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/services/IService.h"
+#include "framework/binding/BindingUtil.h"
+#include "framework/binding/DynamicContextBehaviour.h"
+#include "framework/binding/lists/ListBinding.h"
+#include "framework/binding/lists/ListBindingItemCallback.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/controls/Button.h"
 #include "shell/app/levels/IGameLevelContainer.h"
 #include "shell/app/levels/NavigationController.h"
 #include "shell/app/levels/NavigationPanel.h"
@@ -151,6 +156,43 @@ TEST_F(LevelStripTest, UpdateCurrentItemRaisesTwoCentredChanges) {
       [&](auto&) { changes.push_back(item->IsCentered->Value()); });
   strip->UpdateCurrentItem();
   EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+// The strip is the binding context of its view: a list bound to its "Items" shows a view per
+// level, each naming its level, and a tap on a view's button, through the list's button callback
+// calling the strip's registered "OnItemClicked", selects that level.
+TEST_F(LevelStripTest, ItsViewListsItsItemsAndATapOnOneSelectsItsLevel) {
+  const auto levels = Levels(3);
+  const auto strip = Strip(levels, 0);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    strip->GetItem(levels[i])->Name->SetValue(levels[i]->Name());
+  Platform::Ref<Platform::GameObject> content = CreateObject("Items", strip->Transform(), true);
+  Platform::Ref<Platform::GameObject> itemTemplate =
+      CreateObject("Item", content->Transform(), true);
+  itemTemplate->AddComponent<UIBinding::Base::DynamicContextBehaviour>();
+  itemTemplate->AddComponent<Platform::Button>();
+  itemTemplate->SetActive(false);
+  content->SetActive(false);  // configured before it wakes, as a document would be
+  auto list = content->AddComponent<UIBinding::Lists::ListBinding>();
+  list->SetProperty(UIBinding::Base::PropertyID("Items"));
+  list->SetContextComponent(strip);
+  list->SetElementTemplate(itemTemplate);
+  auto callback = content->AddComponent<UIBinding::Lists::ListBindingButtonCallback>();
+  callback->OnClick().AddPersistentCall(strip, "OnItemClicked",
+                                        Platform::PersistentListenerMode::EventDefined);
+  content->SetActive(true);
+  Step();
+
+  ASSERT_EQ(list->Items().size(), 3u);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto shown = UIBinding::Base::BindingUtil::GetSourceFromTransform<NavigationItem>(
+        list->Items()[i]->Transform());
+    ASSERT_TRUE(shown) << i;
+    EXPECT_EQ(shown->Name->Value(), std::optional<std::string>(levels[i]->Name()));
+  }
+  list->Items()[2]->GetComponent<Platform::Button>()->OnClick().Invoke();
+  EXPECT_EQ(strip->SelectedLevel(), levels[2]);
+  EXPECT_EQ(events, std::vector<std::string>{"swipe " + levels[2]->Name()});
 }
 
 // ---- the navigation ------------------------------------------------------------------------

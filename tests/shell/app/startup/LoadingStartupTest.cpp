@@ -13,6 +13,7 @@
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "platform/engine/Application.h"
 #include "platform/net/HttpClient.h"
+#include "shell/analytics/AnalyticService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/debug/DebugMenuController.h"
@@ -204,7 +205,7 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
   void SetProgress(float) override {}
   bool IsCompleted() const override { return completed; }
   std::map<std::string, Base::Any> CollectedData() const override {
-    return {{"ChildAge", Base::Any::From(5)}, {"ChildName", Base::Any::From(std::string("Mia"))}};
+    return {{"ChildAge", Base::Any::From(5)}, {"ChildName", Base::Any::From(name)}};
   }
   Base::Event<float>& LastPageShown() override { return lastPageShown_; }
   Base::Event<bool>& PageShown() override { return pageShown_; }
@@ -215,6 +216,7 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
 
   bool initialized = false;
   bool completed = false;
+  std::string name = "Mia";
 
  private:
   Base::Event<float> lastPageShown_;
@@ -241,9 +243,27 @@ class ScriptedOverride final : public Onboarding::OnBoardingOverrideBase {
   std::shared_ptr<ScriptedQuestionnaire> questionnaire_;
 };
 
-TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
+struct AnswersCase {
+  const char* label;
+  std::string answered;
+  std::optional<std::string> kept;
+  bool shared;
+};
+
+class OnboardingAnswersTest : public AppStartupTest,
+                              public ::testing::WithParamInterface<AnswersCase> {};
+
+TEST_P(OnboardingAnswersTest, AnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
+  const AnswersCase& c = GetParam();
   auto questionnaire = std::make_shared<ScriptedQuestionnaire>();
+  questionnaire->name = c.answered;
   PermanentServicesCreator::ModuleServices = [questionnaire] {
+    // The analytics hub of the app's template, so that what the answers send is logged.
+    using Brisola::Analytics::AnalyticService;
+    AnalyticService::EnsureInstance(AnalyticService::ResourcePath);
+    if (AnalyticService::IsInstantiated())
+      PermanentServicesCreator::Add<AnalyticService>(
+          AnalyticService::AsService(AnalyticService::Instance()));
     PermanentServicesCreator::Add(std::make_shared<Onboarding::OnBoardingService>(
         Onboarding::OnBoardingService::PageIds{},
         Onboarding::OnBoardingService::Overrides{
@@ -253,14 +273,25 @@ TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLog
   Online();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return questionnaire->initialized; }));
+  Account()->SetChildsName("Leo");  // a name given before, on the parents' side
   StepSeconds(3.0f);
   EXPECT_FALSE(AtMenu()) << "the hand-over waits for the questionnaire";
+  ClearLog();
   questionnaire->completed = true;
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
   PermanentServicesCreator::ModuleServices = {};
-  EXPECT_EQ(Account()->ChildsName(), std::optional<std::string>("Mia"));
+  EXPECT_EQ(Account()->ChildsName(), c.kept);
+  EXPECT_FLOAT_EQ(Account()->ChildsAge(), 5.0f);
   EXPECT_EQ(CountLog("Mia"), 0);
+  EXPECT_EQ(CountLog("client_user_shared_child_name_ob_telvane"), c.shared ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, OnboardingAnswersTest,
+                         ::testing::Values(AnswersCase{"Given", "Mia", "Mia", true},
+                                           // A name page left blank gives no name.
+                                           AnswersCase{"Empty", "", "Leo", false},
+                                           AnswersCase{"Blank", " \t ", "Leo", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace Velmoor::App::Testing

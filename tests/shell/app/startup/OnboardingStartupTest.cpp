@@ -48,13 +48,23 @@ class OnboardingStartupTest : public AppStartupTest {
   }
 };
 
+// The default is the tutorial style: no questionnaire, and the install counts as having had its
+// onboarding, so it is not asked again.
 TEST_F(OnboardingStartupTest, TheDevelopmentBackendsDefaultPassesToTheMenu) {
   Online();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
   EXPECT_EQ(Service()->Status(), OnBoardingStatus::Pass);
+  EXPECT_EQ(Service()->Style(), OnBoardingStyle::Tutorial);
   EXPECT_TRUE(ExpectLog("OnBoardingStatus Wait -> Pass"));
-  EXPECT_EQ(StoredType(), "0") << "Pass keeps Installation: decided again next time";
+  EXPECT_EQ(StoredType(), "1") << "NoOnBoarding";
+
+  ClearLog();
+  Restart();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  EXPECT_EQ(Service()->Status(), OnBoardingStatus::Pass);
+  EXPECT_EQ(CountLog("onboardingabtest"), 0) << "decided: the A/B step does not run again";
+  EXPECT_EQ(StoredType(), "1");
 }
 
 TEST_F(OnboardingStartupTest, TheOnboardingSettingsShowTheStandardQuestionnaire) {

@@ -157,7 +157,7 @@ TEST(LevelDataBaseTest, TheCompletionFlagIsStoredAndReadOnlyAsComplited) {
   record.LevelStartCount = 3;
   record.LevelSeen = true;
   EXPECT_EQ(Base::Json::Serialize(record),
-            R"({"Complited":true,"LevelSeen":true,"LevelStartCount":3})");
+            R"({"Complited":true,"LevelStartCount":3,"LevelSeen":true})");
 
   const auto old = Base::Json::Deserialize<Rarerar::Data::LevelDataBase>(
       R"({"Complited":true,"LevelStartCount":7,"LevelSeen":false})");

@@ -101,7 +101,7 @@ class LoginWindowTest : public ParentsTest {
   LoginViewPresenter presenter;
 };
 
-TEST_F(LoginWindowTest, BothButtonsSignInWithoutACodeFromTheSignPaneToLoading) {
+TEST_F(LoginWindowTest, BothButtonsAskForTheMailedCodeBeforeSigningIn) {
   for (const char* buttonName : {"SignIn", "SignUp"}) {
     journal.clear();
     SignOut();
@@ -118,16 +118,25 @@ TEST_F(LoginWindowTest, BothButtonsSignInWithoutACodeFromTheSignPaneToLoading) {
     EXPECT_TRUE(sign->ProcessingPanel->ActiveSelf());
     EXPECT_FALSE(sign->EmailInputField->Interactable());
     ASSERT_TRUE(StepUntil([&] { return Pane(*window) != "sign"; })) << buttonName;
+    EXPECT_EQ(Pane(*window), "code") << "typing an address alone signs nobody in";
+    EXPECT_NE(authInfo->AccountEmail(), "parent@example.com");
+    auto code = window->Informer()->SendAnswerViewHierarchy;
+    Type(code->AnswerInputField, "123456");
+    code->SendAnswerButton->OnClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Pane(*window) != "code"; }));
     EXPECT_EQ(Pane(*window), "loading");
     ASSERT_TRUE(StepUntil([&] { return window->IsClosed(); }));
-    const std::string type = "EnterToExistingAccountOrCreateNewWithoutCode";
-    EXPECT_EQ(journal, (Journal{"login_ab ", "login_shown Menu", "login_clicked Menu " + type,
-                                "email_collected account_window_AutoSignUpIn",
-                                "logged_in Menu " + type, "login_closed Menu LoggedIn", "closed"}));
+    EXPECT_EQ(
+        journal,
+        (Journal{"login_ab ", "login_shown Menu",
+                 "login_clicked Menu EnterToExistingAccountOrCreateNew",
+                 "email_collected account_window_SignUp", "code_clicked Menu CreateNewAccount",
+                 "logged_in Menu CreateNewAccount", "login_closed Menu LoggedIn", "closed"}));
     EXPECT_EQ(authInfo->AccountEmail(), "parent@example.com");
     EXPECT_EQ(authInfo->LastEmailChallengeSessionEmail(), "parent@example.com");
   }
-  EXPECT_EQ(RequestsTo("/auth/auto_sign_up"), 2u);
+  EXPECT_EQ(RequestsTo("/auth/auto_sign_up"), 0u);
+  EXPECT_EQ(RequestsTo("/auth/v3/answer_email_challenge"), 2u);
 }
 
 TEST_F(LoginWindowTest, TheMethodsWithACodeGoFromSignToCodeToLoading) {

@@ -2,6 +2,7 @@
 // its events and callbacks, the call-parents hooks, the style and the throttled copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/core/utilities/Clipboard.h"
@@ -68,6 +69,10 @@ TEST_F(ParentalGateTest, EveryQuestionAddsUpAndOnlyTheAnswerSlotShowsTheAnswer) 
         EXPECT_GE(gate->Left(), min) << seed;
         EXPECT_LT(gate->Left(), gate->Answer() / 2) << seed;
       }
+      // The shipped gate asks two-digit sums, neither part small enough to count on fingers
+      // (never "3 + 3" or "1 + 19").
+      EXPECT_GE(gate->Answer(), 20) << seed;
+      EXPECT_GE(std::min(gate->Left(), gate->Right()), 6) << seed;
       int shown = 0;
       for (int value : gate->Variants()) shown += value == gate->Answer() ? 1 : 0;
       EXPECT_EQ(shown, 1) << "seed " << seed;

@@ -2,6 +2,7 @@
 // arrived, the offline and no-address cases, and query downloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +80,18 @@ TEST_F(DownloadsTest, MissingBundlesMeantToShipGoAlone) {
   Approve({"alpha-content"});
   EXPECT_EQ(Manager()->GetBundlesTotalCountToDownload(true), 1);
   EXPECT_EQ(StartOrder(), (std::vector<std::string>{"starter"}));
+}
+
+TEST_F(DownloadsTest, ShippedBundleNamesStandForEachImportantLanguage) {
+  PackServed({"art-loc-english", "art-loc-french", "art-loc-german", "starter", "alpha-content"});
+  std::ofstream(resources / "BuildConfig.asset.json")
+      << R"({"type": "Velmoor.App.BuildConfig", "fields": {)"
+      << R"("ImportantLanguages": ["english", "french"],)"
+      << R"("EmbeddedBundles": ["art-loc-{il}", "starter"]}})";
+  StartOnline();
+  Approve({"alpha-content", "art-loc-german"});
+  EXPECT_EQ(StartOrder(),
+            (std::vector<std::string>{"art-loc-english", "art-loc-french", "starter"}));
 }
 
 TEST_F(DownloadsTest, AtMostFourAtOnceOneStartPerFrameAndEveryBundleArrivesChecked) {
@@ -241,6 +254,74 @@ TEST_F(DownloadsTest, QueryDownloadCallsBackOnceWhenAllArrivedAndNotAtAllWhenAll
   Step(5);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(server.RequestCount(), requests);
+}
+
+struct DependedCase {
+  const char* label;
+  bool levelShipped;
+  bool dependencyShipped;
+  std::vector<std::string> fetched;
+};
+
+class ForceLoadDependedTest : public DownloadsTest,
+                              public ::testing::WithParamInterface<DependedCase> {};
+
+TEST_P(ForceLoadDependedTest, TheLevelsOwnBundleComesWithWhatItDependsOn) {
+  const DependedCase& c = GetParam();
+  Pack({{"main", {{"Main/Badge.txt", "badge"}}, {}, true},
+        {"game-content-level-1-scene", {{"X/scene.txt", "scene"}}, {}, c.dependencyShipped},
+        {"game-content-level-1",
+         {{"X/level.txt", "level"}},
+         {"game-content-level-1-scene"},
+         c.levelShipped}});
+  StartOnline();
+  std::vector<std::string> fetched;
+  Base::Subscription started = Manager()->OnBundleDownloadingStarted().Subscribe(
+      [&](const AssetsManager::Ptr& entry) { fetched.push_back(entry->BundleName()); });
+  Manager()->ForceLoadDependedBundles(Manager()->GetEntry("game-content-level-1"), {});
+  ASSERT_TRUE(StepUntil([&] { return !Manager()->IsLoopRunning(); }));
+  std::sort(fetched.begin(), fetched.end());
+  EXPECT_EQ(fetched, c.fetched);
+  for (const char* name : {"game-content-level-1", "game-content-level-1-scene"})
+    EXPECT_TRUE(Manager()->GetEntry(name)->IsCached()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForceLoadDependedTest,
+    ::testing::Values(
+        DependedCase{
+            "NeitherThere", false, false, {"game-content-level-1", "game-content-level-1-scene"}},
+        DependedCase{"OnlyTheLevelMissing", false, true, {"game-content-level-1"}},
+        DependedCase{"OnlyTheDependencyMissing", true, false, {"game-content-level-1-scene"}},
+        DependedCase{"BothThere", true, true, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DownloadsTest, LoadingErrorsGoToTheLastCallbackAndBackToTheOneBeforeWhenItLeaves) {
+  // Without a server address every start reports an error at once.
+  PackServed({"alpha-content"});
+  StartServices();
+  Approve({"alpha-content"});
+  std::vector<std::string> heard;
+  const auto callback = [&](const char* name) {
+    return AssetsManager::LoadingErrorCallback(
+        [&heard, name](const AssetsManager::Ptr&) { heard.push_back(name); });
+  };
+  const AssetsManager::LoadingErrorCallback menu = callback("menu");
+  const AssetsManager::LoadingErrorCallback pack = callback("pack");
+  Manager()->SubscribeLoadingError(menu);
+  Manager()->BeginBundleLoading(pack);
+  Manager()->BeginBundleLoading(pack);  // the same caller again: still one registration
+  Manager()->StartDownloadingBundles();
+  Manager()->UnsubscribeLoadingError(pack);
+  Manager()->StartDownloadingBundles();
+  Manager()->SubscribeLoadingError(pack);
+  Manager()->SubscribeLoadingError(menu);  // registered again: the last once more
+  Manager()->StartDownloadingBundles();
+  Manager()->UnsubscribeLoadingError(menu);
+  Manager()->UnsubscribeLoadingError(pack);
+  Manager()->StartDownloadingBundles();
+  EXPECT_EQ(heard, (std::vector<std::string>{"pack", "pack", "pack", "menu", "menu"}));
+  EXPECT_EQ(Manager()->CurrentLoadingErrorCallback(), nullptr);
 }
 
 TEST_F(DownloadsTest, DownloadingMessageIsEmptyForABundleOfNoGame) {
