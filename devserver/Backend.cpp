@@ -110,26 +110,25 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
 Backend::~Backend() = default;
 
 Reply Backend::Handle(const Exchange& exchange) {
+  const auto answer = [&](const Routes& routes,
+                          const Routes::Authorise& authorise) -> std::optional<Reply> {
+    try {
+      return routes.TryAnswer(exchange, authorise);
+    } catch (const std::exception& e) {
+      if (log_) log_(std::string("internal error: ") + e.what());
+      return Message(500, "Internal error");
+    }
+  };
   const auto finish = [&](Reply reply) {
     reply.headers.emplace_back("Date", HttpDate());
     if (log_) log_(exchange.method + " " + exchange.path + " -> " + std::to_string(reply.status));
     return reply;
   };
-  try {
-    if (std::optional<Reply> reply = unlocked_.TryAnswer(exchange, {})) return finish(*reply);
-  } catch (const std::exception& e) {
-    if (log_) log_(std::string("internal error: ") + e.what());
-    return finish(Message(500, "Internal error"));
-  }
+  if (std::optional<Reply> reply = answer(unlocked_, {})) return finish(std::move(*reply));
   std::lock_guard lock(mutex_);
-  Reply reply;
-  try {
-    reply = routes_.Answer(exchange, [this](const Exchange& asked) { return Authorised(asked); });
-  } catch (const std::exception& e) {
-    if (log_) log_(std::string("internal error: ") + e.what());
-    reply = Message(500, "Internal error");
-  }
-  return finish(std::move(reply));
+  return finish(answer(routes_, [this](const Exchange& asked) {
+                  return Authorised(asked);
+                }).value_or(Message(404, "Not found")));
 }
 
 void Backend::ServeBundles(const std::filesystem::path& folder) {
